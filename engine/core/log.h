@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelloran {
+
+/// The engine's debug log: plain lines to stderr and to a log file, kept in memory for tests.
+class Log {
+ public:
+  Log();
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  /// Writes one line (no newline needed) to every sink.
+  void line(std::string_view text);
+
+  /// Also writes to this file from now on; false (and a line on stderr) if it cannot be opened.
+  bool openFile(const std::string& path);
+  /// Stops echoing to stderr (tests that expect noisy failures keep their output clean).
+  void setEchoToStderr(bool echo) { echoToStderr = echo; }
+
+  /// Every line written since start or the last clear(), oldest first.
+  const std::vector<std::string>& lines() const { return history; }
+  /// True when some line contains the text.
+  bool contains(std::string_view text) const;
+  void clear() { history.clear(); }
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* f) const;
+  };
+  std::unique_ptr<std::FILE, FileCloser> file;
+  std::vector<std::string> history;
+  bool echoToStderr = true;
+};
+
+}  // namespace pelloran
