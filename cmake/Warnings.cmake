@@ -1,6 +1,6 @@
 # Warnings are errors for our own code; third-party headers come in as system includes.
 function(pelloran_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow=compatible-local
                          -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 endfunction()
 

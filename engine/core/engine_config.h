@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace pelloran {
+
+/// How the engine runs: chosen on the command line or by a test.
+struct EngineConfig {
+  /// No window and no audio device; every frame lasts exactly `headlessFrameTime`.
+  bool headless = false;
+  float headlessFrameTime = 1.0f / 60.0f;
+  /// Root of scenes/, templates/, levels/, art/, sounds/.
+  std::string contentDir = PELLORAN_CONTENT_DIR;
+  /// Where the saved progress lives; empty: the user's data directory.
+  std::string dataDir;
+  /// Also write the debug log here; empty: stderr only.
+  std::string logFile;
+  /// The system language to report instead of the desktop's (a code such as "ja" or "pt-BR").
+  std::string language;
+  /// Scene to start in; empty: the game's first scene.
+  std::string startScene;
+  /// Quit after this many frames; 0: run until quit.
+  long frames = 0;
+  /// Replay this recorded input; record the session's input to that file.
+  std::string inputFile;
+  std::string recordFile;
+  /// Write a PNG of the last frame here on exit.
+  std::string screenshotFile;
+  bool fullscreen = false;
+  bool debugPhysics = false;
+  /// Keep the debug log out of stderr (tests).
+  bool quietLog = false;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,196 @@
+#pragma once
+
+// Declaring the saved fields and operations of a component type. Include this only in the .cpp
+// that defines a component's reflect(); it brings the JSON reader in.
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/type_registry.h"
+
+namespace pelloran {
+
+using Json = nlohmann::json;
+
+/// How one field type is read from a scene file and copied with its object. Specialise it for a
+/// struct a component saves.
+template <class F, class Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+  static std::string read(const Json& j, bool& out, const FieldContext&) {
+    if (!j.is_boolean()) return "expected true or false";
+    out = j.get<bool>();
+    return {};
+  }
+};
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
+  static std::string read(const Json& j, F& out, const FieldContext&) {
+    if (!j.is_number_integer()) return "expected a whole number";
+    out = j.get<F>();
+    return {};
+  }
+};
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
+  static std::string read(const Json& j, F& out, const FieldContext&) {
+    if (!j.is_number_integer()) return "expected the enumeration's value as a whole number";
+    out = static_cast<F>(j.get<int>());
+    return {};
+  }
+};
+
+template <>
+struct FieldCodec<float> {
+  static std::string read(const Json& j, float& out, const FieldContext&) {
+    if (!j.is_number()) return "expected a number";
+    out = j.get<float>();
+    return {};
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static std::string read(const Json& j, std::string& out, const FieldContext&) {
+    if (!j.is_string()) return "expected a text";
+    out = j.get<std::string>();
+    return {};
+  }
+};
+
+namespace detail {
+inline std::string readFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount,
+                              const char* shape) {
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return std::string("expected ") + shape;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return std::string("expected ") + shape;
+    out[i] = j[i].get<float>();
+  }
+  return {};
+}
+}  // namespace detail
+
+template <>
+struct FieldCodec<Vec2> {
+  static std::string read(const Json& j, Vec2& out, const FieldContext&) {
+    return detail::readFloats(j, &out.x, 2, 2, "[x, y]");
+  }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static std::string read(const Json& j, Vec3& out, const FieldContext&) {
+    out.z = 0.0f;
+    return detail::readFloats(j, &out.x, 2, 3, "[x, y] or [x, y, z]");
+  }
+};
+
+/// Colours are [r, g, b] or [r, g, b, a] with channels 0…1, or "#rrggbb" / "#rrggbbaa".
+std::string readColor(const Json& j, Color& out);
+
+template <>
+struct FieldCodec<Color> {
+  static std::string read(const Json& j, Color& out, const FieldContext&) { return readColor(j, out); }
+};
+
+/// Finds the object a reference path names; an error text when there is none.
+std::string resolveReferencePath(const Json& j, const FieldContext& ctx, GameObject*& out);
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static constexpr bool kIsReference = true;
+  static std::string read(const Json& j, Ref<T>& out, const FieldContext& ctx) {
+    GameObject* target = nullptr;
+    if (std::string error = resolveReferencePath(j, ctx, target); !error.empty()) return error;
+    if (!target) {
+      out = nullptr;
+      return {};
+    }
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out = target;
+    } else {
+      T* component = target->getComponent<T>();
+      if (!component)
+        return "object '" + j.get<std::string>() + "' has no " + TypeRegistry::ensure<T>().name;
+      out = component;
+    }
+    return {};
+  }
+  static void copy(const Ref<T>& from, Ref<T>& to, const CloneMap& clones) {
+    T* original = from.get();
+    auto it = original ? clones.find(original) : clones.end();
+    to = it == clones.end() ? from : Ref<T>(static_cast<T*>(it->second));
+  }
+};
+
+template <class F>
+concept ReferenceField = requires { FieldCodec<F>::kIsReference; };
+
+template <class F>
+void copyField(const F& from, F& to, const CloneMap& clones) {
+  if constexpr (ReferenceField<F>)
+    FieldCodec<F>::copy(from, to, clones);
+  else
+    to = from;
+}
+
+template <class F>
+struct FieldCodec<std::vector<F>> {
+  static constexpr bool kIsReference = ReferenceField<F>;
+  static std::string read(const Json& j, std::vector<F>& out, const FieldContext& ctx) {
+    if (!j.is_array()) return "expected a list";
+    out.clear();
+    out.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (std::string error = FieldCodec<F>::read(j[i], out[i], ctx); !error.empty())
+        return "item " + std::to_string(i) + ": " + error;
+    return {};
+  }
+  static void copy(const std::vector<F>& from, std::vector<F>& to, const CloneMap& clones) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) copyField(from[i], to[i], clones);
+  }
+};
+
+/// Declares a component type's name, saved fields and callable operations:
+///   Reflector<Bird>(type, "Bird").field("speed", &Bird::speed).operation("OnThrow", &Bird::OnThrow);
+template <class T>
+class Reflector {
+ public:
+  Reflector(TypeInfo& type, const char* name) : info(type) { info.name = name; }
+
+  template <class F>
+  Reflector& field(const char* name, F T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.isReference = ReferenceField<F>;
+    f.read = [member](Component& c, const void* json, const FieldContext& ctx) {
+      return FieldCodec<F>::read(*static_cast<const Json*>(json), static_cast<T&>(c).*member, ctx);
+    };
+    f.copy = [member](const Component& from, Component& to, const CloneMap& clones) {
+      copyField(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, clones);
+    };
+    info.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  Reflector& operation(const char* name, void (T::*method)()) {
+    info.operations.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
+
+ private:
+  TypeInfo& info;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/input.h"
+
+namespace pelloran {
+
+/// Recorded input, replayed frame by frame.
+///
+/// A text file, one event a line: `<frame> <event> [args]`, `#` starts a comment.
+///   press X Y / move X Y / release X Y      the primary pointer (screen pixels, origin bottom-left)
+///   touch-begin F X Y / touch-move F X Y / touch-end F X Y   finger F
+///   back                                    the back key
+///   wheel STEPS                             the mouse wheel
+/// Frames count from 0, the first frame of the run.
+class InputScript {
+ public:
+  struct Entry {
+    long frame = 0;
+    InputEvent event;
+  };
+
+  /// Parses a script; on error returns nullptr and sets `error` to "line N: …".
+  static std::unique_ptr<InputScript> parse(std::string_view text, std::string& error);
+  /// Reads and parses a file; the error names the file.
+  static std::unique_ptr<InputScript> load(const std::string& path, std::string& error);
+
+  /// Queues this frame's events into `input`.
+  void injectFrame(long frame, Input& input);
+  bool finished() const { return next >= entries.size(); }
+  const std::vector<Entry>& events() const { return entries; }
+
+  /// One line of the file format for an event (for recording).
+  static std::string format(long frame, const InputEvent& event);
+
+ private:
+  std::vector<Entry> entries;
+  std::size_t next = 0;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pelloran {
+
+class Log;
+
+/// Saved preferences and progress: integers and texts by key, kept in one file.
+/// Every write is on disk when it returns, and nothing here throws: a damaged file is moved aside
+/// (never deleted) and a new store started; when no file can be used at all the values live in
+/// memory for the session. One thread only; the Log must outlive the store.
+class KeyValueStore {
+  struct Impl;
+  struct Token {
+    explicit Token() = default;
+  };
+
+ public:
+  /// Opens or creates the store at filePath, making missing folders. Never null.
+  static std::unique_ptr<KeyValueStore> open(const std::string& filePath, Log& log);
+  /// `$XDG_DATA_HOME/pelloran`, else `$HOME/.local/share/pelloran` (else `pelloran`, relative).
+  static std::string defaultDataDirectory();
+  /// The store's file inside a data folder.
+  static std::string defaultFilePath(const std::string& dataDir);
+
+  /// Only open() can make one (it needs the private token).
+  KeyValueStore(Token token, std::unique_ptr<Impl> impl);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  /// The integer at key; defaultValue when the key is missing or holds a text.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  /// Stores an integer at key, replacing whatever was there.
+  void setInt(std::string_view key, int value);
+  /// The text at key; defaultValue when the key is missing or holds an integer.
+  std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+  /// Stores a text at key, replacing whatever was there.
+  void setString(std::string_view key, std::string_view value);
+  /// True when key holds a value of either kind.
+  bool hasKey(std::string_view key) const;
+  /// Removes key; nothing happens when it is missing.
+  void deleteKey(std::string_view key);
+
+  /// False when values are kept in memory only and will be lost at exit.
+  bool persistent() const;
+
+ private:
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace pelloran

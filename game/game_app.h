@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/engine_config.h"
+
+namespace pelloran {
+
+class Engine;
+
+/// The scene the game opens on when no --scene is given.
+inline constexpr const char* kFirstScene = "Demo";
+
+/// Makes every game component known to the engine (scene files name them).
+void registerGameComponents();
+
+/// Prepares an engine for the game: components, scene sources.
+void prepareGame(Engine& engine);
+
+/// Runs the game with these settings; returns the process exit code.
+int runGame(const EngineConfig& config);
+
+}  // namespace pelloran

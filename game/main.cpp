@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+
+#include "engine/core/command_line.h"
+#include "game/game_app.h"
+
+int main(int argc, char** argv) {
+  const pelloran::CommandLine line = pelloran::parseCommandLine(argc, argv);
+  const std::string program = argc > 0 ? argv[0] : "pelloran";
+  switch (line.outcome) {
+    case pelloran::CommandLine::Outcome::Help:
+      std::fputs(pelloran::usageText(program).c_str(), stdout);
+      return 0;
+    case pelloran::CommandLine::Outcome::Error:
+      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error.c_str(), pelloran::usageText(program).c_str());
+      return 2;
+    case pelloran::CommandLine::Outcome::Run:
+      break;
+  }
+  return pelloran::runGame(line.config);
+}

@@ -1,0 +1,334 @@
+#include "engine/store/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>  // only for a second connection that holds the file's write lock
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+
+#include "engine/core/log.h"
+
+namespace pelloran {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string randomBytes(size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(count, '\0');
+  for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+  return bytes;
+}
+
+size_t countLinesWith(const Log& log, const std::string& a, const std::string& b) {
+  return static_cast<size_t>(std::count_if(log.lines().begin(), log.lines().end(), [&](auto& l) {
+    return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
+  }));
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = fs::temp_directory_path() /
+          ("pelloran-store-test-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    log.setEchoToStderr(false);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // Inside a folder that does not exist yet, so every test also covers making it.
+  std::string file() const { return (dir / "data" / "prefs.sqlite3").string(); }
+  std::unique_ptr<KeyValueStore> openStore() { return KeyValueStore::open(file(), log); }
+
+  // A real store with enough rows to span several pages, closed so it is all in the main file.
+  std::string makeFullStoreBytes() {
+    {
+      auto store = openStore();
+      for (int i = 0; i < 300; ++i)
+        store->setString("level" + std::to_string(i),
+                         std::string(200, static_cast<char>('a' + i % 26)));
+    }
+    std::string bytes = readBytes(file());
+    fs::remove(file());
+    log.clear();
+    return bytes;
+  }
+
+  fs::path dir;
+  Log log;
+};
+
+TEST_F(KeyValueStoreTest, RoundTripsValuesAndKeepsThemAcrossReopen) {
+  const std::vector<std::pair<std::string, int>> ints = {
+      {"zero", 0}, {"one", 1}, {"minus", -1}, {"max", INT_MAX}, {"min", INT_MIN}};
+  const std::vector<std::pair<std::string, std::string>> texts = {
+      {"empty", ""},
+      {"word", "hello"},
+      {"unicode", "ключ 日本 مرحبا"},
+      {"nul", std::string("a\0b", 3)},
+      {"long", std::string(10000, 'x')}};
+  {
+    auto store = openStore();
+    ASSERT_TRUE(store->persistent());
+    for (const auto& [key, value] : ints) store->setInt(key, value);
+    for (const auto& [key, value] : texts) store->setString(key, value);
+  }
+  auto store = openStore();
+  EXPECT_TRUE(store->persistent());
+  for (const auto& [key, value] : ints) EXPECT_EQ(store->getInt(key, 12345), value) << key;
+  for (const auto& [key, value] : texts) EXPECT_EQ(store->getString(key, "default"), value) << key;
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, MissingKeysAndOtherKindsReadAsDefault) {
+  auto store = openStore();
+  EXPECT_FALSE(store->hasKey("missing"));
+  EXPECT_EQ(store->getInt("missing"), 0);
+  EXPECT_EQ(store->getInt("missing", 42), 42);
+  EXPECT_EQ(store->getString("missing"), "");
+  EXPECT_EQ(store->getString("missing", "fallback"), "fallback");
+
+  store->setString("text", "12");
+  store->setInt("number", 7);
+  EXPECT_TRUE(store->hasKey("text"));
+  EXPECT_TRUE(store->hasKey("number"));
+  EXPECT_EQ(store->getInt("text", -5), -5) << "a text is not parsed as a number";
+  EXPECT_EQ(store->getString("number", "none"), "none");
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, OverwritesAndDeletes) {
+  auto store = openStore();
+  store->setInt("stars", 1);
+  store->setInt("stars", 3);
+  EXPECT_EQ(store->getInt("stars"), 3);
+  store->setString("stars", "three");
+  EXPECT_EQ(store->getString("stars"), "three");
+  EXPECT_EQ(store->getInt("stars", -1), -1);
+  store->setInt("kept", 9);
+
+  store->deleteKey("stars");
+  store->deleteKey("never-there");
+  EXPECT_FALSE(store->hasKey("stars"));
+  EXPECT_EQ(store->getString("stars", "gone"), "gone");
+
+  store.reset();
+  store = openStore();
+  EXPECT_FALSE(store->hasKey("stars"));
+  EXPECT_EQ(store->getInt("kept"), 9);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, KeysWithSqlCharactersAreStoredLiterally) {
+  const std::vector<std::string> keys = {"it's",        "\"quoted\"", "a'); DROP TABLE prefs; --",
+                                         "' OR '1'='1", "%",          "_",
+                                         "?1",          ":name",      "back\\slash",
+                                         "with space",  "",           "semi;colon"};
+  {
+    auto store = openStore();
+    EXPECT_FALSE(store->hasKey("%")) << "a wildcard must not match other keys";
+    for (size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int>(i) + 100);
+    store->deleteKey("' OR '1'='1");
+  }
+  auto store = openStore();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == "' OR '1'='1") {
+      EXPECT_FALSE(store->hasKey(keys[i]));
+      continue;
+    }
+    EXPECT_EQ(store->getInt(keys[i], -1), static_cast<int>(i) + 100) << keys[i];
+  }
+  EXPECT_FALSE(store->hasKey("its"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> bytes;
+  };
+  const std::vector<Case> cases = {
+      {"random bytes", [] { return randomBytes(8192, 1); }},
+      {"short junk", [] { return std::string("not a store"); }},
+      {"truncated store",
+       [this] {
+         std::string b = makeFullStoreBytes();
+         return b.substr(0, b.size() / 2);
+       }},
+      {"page overwritten",
+       [this] {
+         std::string b = makeFullStoreBytes();
+         const std::string junk = randomBytes(4096, 2);
+         std::copy(junk.begin(), junk.end(), b.begin() + 4096);
+         return b;
+       }},
+  };
+  int expectedAside = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string damaged = c.bytes();
+    writeBytes(file(), damaged);
+    log.clear();
+    ++expectedAside;
+    const std::string aside = file() + ".corrupt-" + std::to_string(expectedAside);
+
+    auto store = openStore();
+    EXPECT_TRUE(store->persistent());
+    ASSERT_EQ(log.lines().size(), 1u) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_EQ(countLinesWith(log, file() + " ", aside), 1u) << log.lines()[0];
+    EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << "one line, however long the report";
+    EXPECT_EQ(readBytes(aside), damaged) << "the damaged file must be kept as it was";
+
+    EXPECT_FALSE(store->hasKey("level1"));
+    store->setInt("fresh", expectedAside);
+    store.reset();
+    store = openStore();
+    EXPECT_EQ(store->getInt("fresh"), expectedAside);
+    EXPECT_EQ(log.lines().size(), 1u);
+    store.reset();
+    fs::remove(file());
+  }
+  for (int n = 1; n <= expectedAside; ++n)
+    EXPECT_TRUE(fs::exists(file() + ".corrupt-" + std::to_string(n))) << n;
+}
+
+TEST_F(KeyValueStoreTest, EmptyFileIsANewStoreNotADamagedOne) {
+  writeBytes(file(), "");
+  auto store = openStore();
+  EXPECT_TRUE(store->persistent());
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+}
+
+TEST_F(KeyValueStoreTest, UnusableFolderFallsBackToMemory) {
+  writeBytes(dir / "blocker", "a file where the folder should be");
+  const std::string path = (dir / "blocker" / "prefs.sqlite3").string();
+  auto store = KeyValueStore::open(path, log);
+  EXPECT_FALSE(store->persistent());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(countLinesWith(log, path, "memory"), 1u) << log.lines()[0];
+
+  store->setInt("stars", 2);
+  store->setString("name", "ball");
+  EXPECT_EQ(store->getInt("stars"), 2);
+  EXPECT_EQ(store->getString("name"), "ball");
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, FailedWriteIsLoggedAndTheStoreKeepsWorking) {
+  auto store = openStore();
+  store->setInt("before", 1);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  std::string mode;
+  sqlite3_exec(
+      other, "PRAGMA journal_mode",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &mode, nullptr);
+  EXPECT_EQ(mode, "wal");
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  store->setInt("blocked", 2);
+  EXPECT_EQ(countLinesWith(log, "'blocked'", file()), 1u);
+  EXPECT_EQ(store->getInt("before"), 1) << "reads go on while another writer holds the lock";
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store->setInt("after", 3);
+  EXPECT_EQ(store->getInt("after"), 3);
+  EXPECT_FALSE(store->hasKey("blocked"));
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+using KeyValueStoreDeathTest = KeyValueStoreTest;
+
+TEST_F(KeyValueStoreDeathTest, WriteSurvivesTheProcessDyingRightAfter) {
+  EXPECT_EXIT(
+      {
+        auto store = openStore();
+        store->setInt("stars", 3);
+        store->setString("name", "kept");
+        std::_Exit(7);  // no destructor, no close: only what was committed remains
+      },
+      ::testing::ExitedWithCode(7), "");
+  auto store = openStore();
+  EXPECT_EQ(store->getInt("stars"), 3);
+  EXPECT_EQ(store->getString("name"), "kept");
+}
+
+// Sets or clears environment variables for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : variable(name) {
+    if (const char* old = std::getenv(name)) saved = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (saved)
+      setenv(variable, saved->c_str(), 1);
+    else
+      unsetenv(variable);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* variable = nullptr;
+  std::optional<std::string> saved;
+};
+
+TEST(KeyValueStorePaths, DataDirectoryFollowsXdgThenHome) {
+  struct Case {
+    std::optional<std::string> xdg;
+    std::optional<std::string> home;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"/data/xdg", "/home/u", "/data/xdg/pelloran"},
+      {"/data/xdg/", "/home/u", "/data/xdg/pelloran"},
+      {std::nullopt, "/home/u", "/home/u/.local/share/pelloran"},
+      {"", "/home/u", "/home/u/.local/share/pelloran"},
+      {"relative/dir", "/home/u", "/home/u/.local/share/pelloran"},
+      {std::nullopt, std::nullopt, "pelloran"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(KeyValueStore::defaultDataDirectory(), c.expected) << c.xdg.value_or("(unset)");
+  }
+  EXPECT_EQ(KeyValueStore::defaultFilePath("/data/xdg/pelloran"),
+            "/data/xdg/pelloran/prefs.sqlite3");
+}
+
+}  // namespace
+}  // namespace pelloran
