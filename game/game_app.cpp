@@ -3,13 +3,11 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/register_engine_components.h"
-#include "engine/demo/demo_components.h"
 
 namespace pelloran {
 
 void registerGameComponents() {
   registerEngineComponents();
-  registerDemoComponents();
 }
 
 void prepareGame(Engine&) { registerGameComponents(); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace pelloran {
 
 class Engine;
@@ -18,11 +20,14 @@ class Renderer {
   bool pumpEvents();
   /// Draws one frame.
   void draw();
+  /// Output size in pixels (the design size, 1280 × 720, when headless).
+  Vec2 screenSize() const { return size; }
   /// Writes the last frame as a PNG; false (and a log line) on failure.
   bool saveScreenshot(const std::string& path);
 
  private:
   Engine& engine;
+  Vec2 size{1280.0f, 720.0f};
 };
 
 }  // namespace pelloran
