@@ -1,0 +1,38 @@
+#include "tests/support/headless_engine.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace pelloran::testing {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  dir = std::filesystem::temp_directory_path() /
+        ("pelloran-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+HeadlessEngine::HeadlessEngine(EngineConfig config) {
+  config.headless = true;
+  config.quietLog = true;
+  if (config.dataDir.empty()) config.dataDir = data.str();
+  registerEngineComponents();
+  engine = std::make_unique<Engine>(std::move(config));
+}
+
+void HeadlessEngine::frames(int n) {
+  for (int i = 0; i < n; ++i) engine->runFrame();
+}
+
+void HeadlessEngine::seconds(float s) {
+  const float until = engine->time().time + s;
+  while (engine->time().time < until - 1e-5f) engine->runFrame();
+}
+
+}  // namespace pelloran::testing

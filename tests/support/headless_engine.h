@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/register_engine_components.h"
+
+namespace pelloran::testing {
+
+/// A fresh temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return dir; }
+  std::string str() const { return dir.string(); }
+
+ private:
+  std::filesystem::path dir;
+};
+
+/// A headless engine with quiet logging and a private data folder.
+struct HeadlessEngine {
+  explicit HeadlessEngine(EngineConfig config = {});
+  Engine& operator*() { return *engine; }
+  Engine* operator->() { return engine.get(); }
+  /// Runs n frames of 1/60 s.
+  void frames(int n);
+  /// Runs frames until the game clock has advanced by `seconds`.
+  void seconds(float s);
+
+  TempDir data;
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace pelloran::testing
