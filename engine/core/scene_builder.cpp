@@ -212,7 +212,11 @@ struct SceneBuilder::State {
   }
 
   GameObject* findObject(std::string_view path, const GameObject& from) const {
-    if (path.empty() || path[0] != '/') return from.findPath(path);
+    if (path.empty() || path[0] != '/') {
+      // "../Sibling" from a root object names another root.
+      if (!from.parent() && path.starts_with("../")) return findObject(std::string("/") + std::string(path.substr(3)), from);
+      return from.findPath(path);
+    }
     path.remove_prefix(1);
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
