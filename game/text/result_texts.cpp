@@ -232,10 +232,6 @@ std::string_view snowWorldCompletedText(CatalogueLanguage language) {
   return textIn(kSnowWorldCompleted, language);
 }
 
-bool isLastLevelOfWorld(int level) {
-  return level == kLastForestLevel || level == kLastDesertLevel || level == kLastSnowLevel;
-}
-
 std::string_view levelClearedTextForLevel(CatalogueLanguage language, int level) {
   switch (level) {
     case kLastForestLevel:

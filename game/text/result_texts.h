@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/levels.h"
+
 #include <string_view>
 
 #include "game/text/catalogue_language.h"
@@ -20,9 +22,6 @@ std::string_view desertWorldCompletedText(CatalogueLanguage language);
 
 /// Title after the last snow level (three lines).
 std::string_view snowWorldCompletedText(CatalogueLanguage language);
-
-/// True for the last level of a world (150 forest, 224 desert, 36 snow).
-bool isLastLevelOfWorld(int level);
 
 /// The won-level title for this level: a world's last level (150, 224, 36) shows that world's
 /// completed text, every other level the level-cleared text.
