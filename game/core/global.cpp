@@ -43,9 +43,9 @@ void Global::resetToStartValues() {
   loadedFromServer = false;
   world = "N";
   fromLevelSelection = false;
-  GameScriptFlags::isGameOver = false;
-  GameScriptFlags::isReplay = false;
-  GameScriptFlags::sceneName = "LEVEL_SELECT_new";
+  GameScript::isGameOver = false;
+  GameScript::isReplay = false;
+  GameScript::sceneName = "LEVEL_SELECT_new";
 }
 
 }  // namespace pelloran

@@ -56,8 +56,9 @@ struct Global {
   static void resetToStartValues();
 };
 
-/// Flags a level hands to the ad orchestration and the result countdown.
-struct GameScriptFlags {
+/// Flags a level hands to the ad orchestration and the result countdown (the in-level
+/// controls add their operations to this type).
+struct GameScript {
   static inline bool isGameOver = false;
   static inline bool isReplay = false;
   static inline std::string sceneName = "LEVEL_SELECT_new";
