@@ -1,5 +1,7 @@
 #include "game/core/game_config.h"
 
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/global.h"
@@ -9,36 +11,19 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool readInt(const Json& doc, const char* key, int& out, std::string& error) {
+/// Reads one member if present; a member of the wrong kind refuses the document.
+template <class T>
+bool readMember(const Json& doc, const char* key, T& out, std::string& error) {
   auto it = doc.find(key);
   if (it == doc.end() || it->is_null()) return true;
-  if (!it->is_number_integer()) {
-    error = std::string("member '") + key + "' is not a whole number";
+  const bool fits = std::is_same_v<T, bool> ? it->is_boolean()
+                    : std::is_same_v<T, int> ? it->is_number_integer()
+                                             : it->is_number();
+  if (!fits) {
+    error = std::string("member '") + key + "' has the wrong type";
     return false;
   }
-  out = it->get<int>();
-  return true;
-}
-
-bool readFloat(const Json& doc, const char* key, float& out, std::string& error) {
-  auto it = doc.find(key);
-  if (it == doc.end() || it->is_null()) return true;
-  if (!it->is_number()) {
-    error = std::string("member '") + key + "' is not a number";
-    return false;
-  }
-  out = it->get<float>();
-  return true;
-}
-
-bool readBool(const Json& doc, const char* key, bool& out, std::string& error) {
-  auto it = doc.find(key);
-  if (it == doc.end() || it->is_null()) return true;
-  if (!it->is_boolean()) {
-    error = std::string("member '") + key + "' is not true or false";
-    return false;
-  }
-  out = it->get<bool>();
+  out = it->get<T>();
   return true;
 }
 
@@ -51,16 +36,16 @@ std::optional<GameConfig> GameConfig::parse(std::string_view json, std::string& 
     return std::nullopt;
   }
   GameConfig c;
-  const bool ok = readInt(doc, "adGap1", c.adGap1, error) && readInt(doc, "adGap2", c.adGap2, error) &&
-                  readInt(doc, "adGap3", c.adGap3, error) && readInt(doc, "adGap4", c.adGap4, error) &&
-                  readFloat(doc, "const1", c.const1, error) && readInt(doc, "retryCount1", c.retryCount1, error) &&
-                  readInt(doc, "retryCount2", c.retryCount2, error) &&
-                  readInt(doc, "retryCount3", c.retryCount3, error) &&
-                  readInt(doc, "retryCount4", c.retryCount4, error) &&
-                  readBool(doc, "backFillAds", c.backFillAds, error) &&
-                  readInt(doc, "bannerLevel", c.bannerLevel, error) &&
-                  readInt(doc, "backFillAdGap", c.backFillAdGap, error) &&
-                  readInt(doc, "backFillAdGapToContinue", c.backFillAdGapToContinue, error);
+  const bool ok = readMember(doc, "adGap1", c.adGap1, error) && readMember(doc, "adGap2", c.adGap2, error) &&
+                  readMember(doc, "adGap3", c.adGap3, error) && readMember(doc, "adGap4", c.adGap4, error) &&
+                  readMember(doc, "const1", c.const1, error) && readMember(doc, "retryCount1", c.retryCount1, error) &&
+                  readMember(doc, "retryCount2", c.retryCount2, error) &&
+                  readMember(doc, "retryCount3", c.retryCount3, error) &&
+                  readMember(doc, "retryCount4", c.retryCount4, error) &&
+                  readMember(doc, "backFillAds", c.backFillAds, error) &&
+                  readMember(doc, "bannerLevel", c.bannerLevel, error) &&
+                  readMember(doc, "backFillAdGap", c.backFillAdGap, error) &&
+                  readMember(doc, "backFillAdGapToContinue", c.backFillAdGapToContinue, error);
   if (!ok) return std::nullopt;
   return c;
 }
