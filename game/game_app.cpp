@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/register_engine_components.h"
+#include "game/core/level_scene_source.h"
 
 namespace pelloran {
 
@@ -10,7 +11,10 @@ void registerGameComponents() {
   registerEngineComponents();
 }
 
-void prepareGame(Engine&) { registerGameComponents(); }
+void prepareGame(Engine& engine) {
+  registerGameComponents();
+  engine.addSceneSource(levelSceneSource(engine.config().contentDir));
+}
 
 int runGame(const EngineConfig& config) {
   Engine engine(config);

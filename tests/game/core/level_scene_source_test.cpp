@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/level_scene_source.h"
+
+namespace pelloran {
+namespace {
+
+using Json = nlohmann::json;
+
+TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
+  const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3,
+      "pieces": [{"kind": "plank_wood", "position": [9, -2], "rotation": 90}],
+      "bottles": [{"kind": "bottle_green", "position": [9, -1]}],
+      "scenery": [{"name": "Rock"}]})",
+                                            "levels/113.json");
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const Json scene = Json::parse(doc.text);
+  const Json& objects = scene["objects"];
+  ASSERT_EQ(objects.size(), 2u + 4u + 1u + 1u + 1u);
+  EXPECT_EQ(objects[0]["template"], "World_N");
+  const Json& manager = objects[1]["children"][0]["components"][0];
+  EXPECT_EQ(manager["type"], "GameManager");
+  EXPECT_EQ(manager["target"], 2);
+  EXPECT_EQ(manager["currentLevel"], 113);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(objects[2 + i]["template"], "Ball");
+    EXPECT_EQ(objects[2 + i]["name"], "ball" + std::to_string(i + 1)) << "three balls and the reserve";
+  }
+  EXPECT_EQ(objects[6]["template"], "pieces/plank_wood");
+  EXPECT_EQ(objects[6]["rotation"], 90);
+  EXPECT_EQ(objects[7]["template"], "bottles/bottle_green");
+  EXPECT_EQ(objects[8]["name"], "Rock");
+}
+
+TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[1]", "not a JSON object"},
+      {R"({"target": 1, "balls": 2})", "\"level\" must be a level number"},
+      {R"({"level": 40, "target": 1, "balls": 2})", "40 is not a level"},
+      {R"({"level": 2, "target": 0, "balls": 2})", "\"target\" must be at least 1"},
+      {R"({"level": 2, "target": 1, "balls": 0})", "\"balls\" must be 1 to 9"},
+      {R"({"level": 2, "target": 1, "balls": 2, "world": "S"})", "\"world\" must be \"N\""},
+      {R"({"level": 2, "target": 1, "balls": 2, "pieces": [{"position": [1, 1]}]})", "pieces[0]: needs \"kind\""},
+      {R"({"level": 2, "target": 1, "balls": 2, "bottles": [{"kind": "x", "colour": 1}]})",
+       "bottles[0]: unknown key 'colour'"},
+      {R"({"level": 2, "target": 1, "balls": 2, "stars": 3})", "unknown key 'stars'"},
+  };
+  for (auto [text, expected] : cases) {
+    const SceneDocument doc = buildLevelScene(text, "levels/2.json");
+    EXPECT_EQ(doc.error.rfind("levels/2.json: ", 0), 0u) << doc.error;
+    EXPECT_NE(doc.error.find(expected), std::string::npos) << doc.error;
+  }
+}
+
+TEST(LevelSceneSource, LeavesOtherScenesToOtherSources) {
+  const SceneSource source = levelSceneSource("nowhere");
+  EXPECT_FALSE(source("MainMenu"));
+  EXPECT_FALSE(source("LEVEL2")) << "no file: not this source's scene";
+}
+
+}  // namespace
+}  // namespace pelloran
