@@ -39,14 +39,22 @@ double sinTurns(double turns) {
   const double octant = std::floor(eighths + 0.5);
   const double x = (eighths - octant) * (kPi / 4.0);
   switch (static_cast<int>(octant) & 7) {
-    case 0: return sinKernel(x);
-    case 1: return (sinKernel(x) + cosKernel(x)) * 0.70710678118654752440;
-    case 2: return cosKernel(x);
-    case 3: return (cosKernel(x) - sinKernel(x)) * 0.70710678118654752440;
-    case 4: return -sinKernel(x);
-    case 5: return -(sinKernel(x) + cosKernel(x)) * 0.70710678118654752440;
-    case 6: return -cosKernel(x);
-    default: return (sinKernel(x) - cosKernel(x)) * 0.70710678118654752440;
+    case 0:
+      return sinKernel(x);
+    case 1:
+      return (sinKernel(x) + cosKernel(x)) * 0.70710678118654752440;
+    case 2:
+      return cosKernel(x);
+    case 3:
+      return (cosKernel(x) - sinKernel(x)) * 0.70710678118654752440;
+    case 4:
+      return -sinKernel(x);
+    case 5:
+      return -(sinKernel(x) + cosKernel(x)) * 0.70710678118654752440;
+    case 6:
+      return -cosKernel(x);
+    default:
+      return (sinKernel(x) - cosKernel(x)) * 0.70710678118654752440;
   }
 }
 

@@ -134,7 +134,7 @@ Signal makeBallToBottle() {
 }
 
 Signal makeBottleBreak() {
-  Signal s = silence(1.5);
+  Signal s = silence(1.2);
   Rng rng(71);
   // The crack: a broad burst and a low knock of the bottle's body.
   addNoiseBurst(s, 0.0, 3500.0, 0.5, 0.06, 1.0, rng.next());
@@ -182,8 +182,8 @@ Signal makeBottleBreak() {
 Signal makeBlockHit() {
   Signal s = silence(0.35);
   addModes(s, kRate, 0.0,
-           {{142.0, 1.0, 0.2}, {331.0, 0.6, 0.13}, {612.0, 0.35, 0.075}, {1148.0, 0.15, 0.04}},
-           1.0, 0.001);
+           {{142.0, 1.0, 0.2}, {331.0, 0.6, 0.13}, {612.0, 0.35, 0.075}, {1148.0, 0.15, 0.04}}, 1.0,
+           0.001);
   addNoiseBurst(s, 0.0, 1100.0, 0.8, 0.02, 0.9, 81);
   finishEffect(s, -3.0);
   return s;
@@ -196,7 +196,7 @@ Signal makeStar() {
   bright.index = 1.6;
   bright.t60 = 0.7;
   bright.indexT60 = 0.12;
-  addBell(s, kRate, 0.0, midiToHz(84.0), 0.6, bright);   // C6
+  addBell(s, kRate, 0.0, midiToHz(84.0), 0.6, bright);    // C6
   addBell(s, kRate, 0.07, midiToHz(91.0), 0.55, bright);  // G6
   addBell(s, kRate, 0.14, midiToHz(96.0), 0.45, bright);  // C7
   Rng rng(91);
@@ -221,10 +221,11 @@ Signal makeThrow() {
   for (std::size_t i = 0; i < n; ++i) {
     const double x = static_cast<double>(i) / static_cast<double>(n);
     // The air's pitch rises with the ball's speed past the ear, then falls away.
-    const double centre = 450.0 + 1300.0 * sinTurns(x * 0.5) * (1.0 - 0.4 * x);
+    const double centre = 450.0 + 1300.0 * sinTurns(x * 0.4) * (1.0 - 0.4 * x);
     band.set(centre, 1.3, kRate);
     const double noise = rng.bipolar();
-    const double env = x < 0.35 ? sinTurns(x / 0.35 * 0.25) : cosTurns((x - 0.35) / 0.65 * 0.25);
+    // A quick rise: the sound belongs to the moment of release.
+    const double env = x < 0.2 ? sinTurns(x / 0.2 * 0.25) : cosTurns((x - 0.2) / 0.8 * 0.25);
     s[i] = (band.step(noise).band + low.step(noise) * 0.6) * env * env;
   }
   finishEffect(s, -4.0);

@@ -27,8 +27,8 @@ std::size_t startIndex(double start, int sampleRate) {
 
 }  // namespace
 
-void addModes(Signal& s, int sampleRate, double start, const std::vector<Mode>& modes,
-              double amp, double attackSec) {
+void addModes(Signal& s, int sampleRate, double start, const std::vector<Mode>& modes, double amp,
+              double attackSec) {
   const std::size_t first = startIndex(start, sampleRate);
   const std::size_t attack = samplesFor(attackSec, sampleRate);
   for (const Mode& m : modes) {
@@ -55,7 +55,9 @@ void addMarimba(Signal& s, int sampleRate, double start, double freq, double amp
   const double ring = 1.6 * dexp2(-(freq - 200.0) / 600.0);
   const double t60 = ring > 2.2 ? 2.2 : (ring < 0.5 ? 0.5 : ring);
   addModes(s, sampleRate, start,
-           {{freq, 1.0, t60}, {freq * 3.99, 0.22, t60 * 0.3}, {freq * 10.65, 0.06, t60 * 0.1},
+           {{freq, 1.0, t60},
+            {freq * 3.99, 0.22, t60 * 0.3},
+            {freq * 10.65, 0.06, t60 * 0.1},
             {freq * 2.0, 0.05, t60 * 0.5}},
            amp, 0.002);
 }
@@ -108,8 +110,7 @@ void addPluck(Signal& s, int sampleRate, double start, double freq, double amp,
   }
 }
 
-void addBell(Signal& s, int sampleRate, double start, double freq, double amp,
-             const BellDef& def) {
+void addBell(Signal& s, int sampleRate, double start, double freq, double amp, const BellDef& def) {
   const std::size_t first = startIndex(start, sampleRate);
   const std::size_t length = samplesFor(def.t60 * 1.3, sampleRate);
   const std::size_t attack = samplesFor(0.002, sampleRate);
@@ -240,8 +241,8 @@ void addShaker(Signal& s, int sampleRate, double start, double amp, std::uint64_
   }
 }
 
-void addAir(Signal& s, int sampleRate, double start, double length, double centreHz,
-            double amp, std::uint64_t seed) {
+void addAir(Signal& s, int sampleRate, double start, double length, double centreHz, double amp,
+            std::uint64_t seed) {
   const std::size_t first = startIndex(start, sampleRate);
   const std::size_t n = samplesFor(length, sampleRate);
   Rng rng(seed);

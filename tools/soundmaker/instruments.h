@@ -18,8 +18,8 @@ struct Mode {
 };
 
 /// A struck object as a sum of decaying modes (bars, glass, wood), with a short soft attack.
-void addModes(Signal& s, int sampleRate, double start, const std::vector<Mode>& modes,
-              double amp, double attackSec = 0.0015);
+void addModes(Signal& s, int sampleRate, double start, const std::vector<Mode>& modes, double amp,
+              double attackSec = 0.0015);
 
 /// A marimba-like bar: a warm fundamental and the bar's overtones at 4 and 10 times.
 void addMarimba(Signal& s, int sampleRate, double start, double freq, double amp);
@@ -37,21 +37,20 @@ void addPluck(Signal& s, int sampleRate, double start, double freq, double amp,
 
 /// Settings of an FM bell.
 struct BellDef {
-  double ratio = 3.5;       ///< modulator to carrier frequency
-  double index = 2.0;       ///< modulation depth at the strike
-  double t60 = 2.5;         ///< ring time of the tone
-  double indexT60 = 0.6;    ///< how fast the bright strike mellows
+  double ratio = 3.5;     ///< modulator to carrier frequency
+  double index = 2.0;     ///< modulation depth at the strike
+  double t60 = 2.5;       ///< ring time of the tone
+  double indexT60 = 0.6;  ///< how fast the bright strike mellows
 };
 /// A bell or celesta tone by frequency modulation.
-void addBell(Signal& s, int sampleRate, double start, double freq, double amp,
-             const BellDef& def);
+void addBell(Signal& s, int sampleRate, double start, double freq, double amp, const BellDef& def);
 
 /// Settings of a sustained pad chord.
 struct PadDef {
-  double attack = 0.8;      ///< seconds of swell
-  double release = 1.2;     ///< seconds of fade after the chord's length
-  double brightness = 0.5;  ///< 0 pure sine .. 1 full saw
-  double detuneCents = 7.0; ///< spread of the two voices of each note
+  double attack = 0.8;       ///< seconds of swell
+  double release = 1.2;      ///< seconds of fade after the chord's length
+  double brightness = 0.5;   ///< 0 pure sine .. 1 full saw
+  double detuneCents = 7.0;  ///< spread of the two voices of each note
 };
 /// A soft pad of several notes held for length seconds.
 void addPad(Signal& s, int sampleRate, double start, double length,
@@ -67,7 +66,7 @@ void addDrumHigh(Signal& s, int sampleRate, double start, double amp, std::uint6
 /// A short shaker or brush tick.
 void addShaker(Signal& s, int sampleRate, double start, double amp, std::uint64_t seed);
 /// A breath of band-passed noise swelling in and out over length seconds (wind, air).
-void addAir(Signal& s, int sampleRate, double start, double length, double centreHz,
-            double amp, std::uint64_t seed);
+void addAir(Signal& s, int sampleRate, double start, double length, double centreHz, double amp,
+            std::uint64_t seed);
 
 }  // namespace pelloran::soundmaker

@@ -12,12 +12,6 @@ namespace {
 constexpr int kRate = kEffectRate;
 constexpr double kJinglePeakDb = -3.0;
 
-std::vector<double> hz(const std::vector<int>& pitches) {
-  std::vector<double> out;
-  for (int p : pitches) out.push_back(midiToHz(p));
-  return out;
-}
-
 }  // namespace
 
 Signal makeLevelCleared() {
@@ -43,7 +37,7 @@ Signal makeLevelCleared() {
   pad.attack = 0.15;
   pad.release = 1.0;
   pad.brightness = 0.4;
-  addPad(score.wet, kRate, land, 1.0, hz({60, 64, 67, 72}), 0.2, pad);
+  addPad(score.wet, kRate, land, 1.0, chordHz({60, 64, 67, 72}), 0.2, pad);
   // A last high sparkle as the chord rings.
   addBell(score.wet, kRate, score.at(2.0), midiToHz(96), 0.1, bright);
   ReverbDef reverb;
@@ -71,7 +65,7 @@ Signal makeLevelFailed() {
   pad.attack = 0.25;
   pad.release = 1.1;
   pad.brightness = 0.3;
-  addPad(score.wet, kRate, settle, 0.9, hz({50, 57, 62, 65}), 0.28, pad);
+  addPad(score.wet, kRate, settle, 0.9, chordHz({50, 57, 62, 65}), 0.28, pad);
   addBass(score.dry, kRate, settle, midiToHz(38), 1.4, 0.4);
   ReverbDef reverb;
   reverb.roomSize = 0.78;

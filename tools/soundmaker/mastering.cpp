@@ -1,6 +1,7 @@
 #include "tools/soundmaker/mastering.h"
 
 #include <cmath>
+#include <deque>
 
 #include "tools/soundmaker/dsp_math.h"
 
@@ -30,22 +31,47 @@ void normalisePeak(Signal& s, double peakDb) {
   for (double& x : s) x *= gain;
 }
 
-void normaliseRms(Signal& s, double rmsDb, double ceilingDb) {
+void normaliseRms(Signal& s, double rmsDb) {
   const double rms = rmsOf(s);
   if (rms <= 0.0) return;
   const double gain = dbToGain(rmsDb) / rms;
+  for (double& x : s) x *= gain;
+}
+
+void limitLoop(Signal& s, int sampleRate, double ceilingDb) {
+  const std::size_t n = s.size();
+  if (n == 0) return;
   const double ceiling = dbToGain(ceilingDb);
-  const double knee = ceiling * 0.7;
-  for (double& x : s) {
-    x *= gain;
-    const double a = std::fabs(x);
-    if (a > knee) {
-      // Above the knee the level approaches the ceiling along a tanh curve; the slope is 1 at
-      // the knee, so quieter passages are untouched and there is no corner to hear.
-      const double span = ceiling - knee;
-      const double bent = knee + span * dtanh((a - knee) / span);
-      x = x < 0.0 ? -bent : bent;
-    }
+  std::vector<double> need(n, 1.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double a = std::fabs(s[i]);
+    if (a > ceiling) need[i] = ceiling / a;
+  }
+  // Lowest need within +-half a window (a sliding minimum), then averaged over the same window:
+  // every sample's gain then stays at or under what each nearby peak needs, and the gain moves
+  // in ramps of one window rather than steps.
+  const std::size_t half = samplesFor(0.006, sampleRate);
+  if (n <= 4 * half) return;
+  const auto at = [&](std::size_t i) { return need[i % n]; };
+  std::vector<double> lowest(n, 1.0);
+  std::deque<std::size_t> window;
+  // Indices run over the loop shifted by n so the window wraps round the seam.
+  for (std::size_t j = n - half; j < 2 * n + half; ++j) {
+    while (!window.empty() && at(window.back()) >= at(j)) window.pop_back();
+    window.push_back(j);
+    if (j < n + half) continue;
+    const std::size_t centre = j - half;  // in [n, 2n)
+    while (window.front() + 2 * half < j) window.pop_front();
+    lowest[centre - n] = at(window.front());
+  }
+  const std::size_t width = 2 * half + 1;
+  double sum = 0.0;
+  for (std::size_t k = 0; k < width; ++k) sum += lowest[(n - half + k) % n];
+  for (std::size_t i = 0; i < n; ++i) {
+    const double gain = sum / static_cast<double>(width);
+    // Never above what this very sample needs, whatever rounding the running sum gathered.
+    s[i] *= gain < need[i] ? gain : need[i];
+    sum += lowest[(i + half + 1) % n] - lowest[(i + n - half) % n];
   }
 }
 
@@ -57,7 +83,8 @@ void fadeEdges(Signal& s, int sampleRate, double inSec, double outSec) {
     s[i] *= 0.5 - 0.5 * cosTurns(0.5 * static_cast<double>(i) / static_cast<double>(fadeIn));
   }
   for (std::size_t i = 0; i < fadeOut && i < n; ++i) {
-    const double w = 0.5 - 0.5 * cosTurns(0.5 * static_cast<double>(i) / static_cast<double>(fadeOut));
+    const double w =
+        0.5 - 0.5 * cosTurns(0.5 * static_cast<double>(i) / static_cast<double>(fadeOut));
     s[n - 1 - i] *= w;
   }
 }

@@ -16,9 +16,12 @@ double peakOf(const Signal& s);
 double rmsOf(const Signal& s);
 /// Scales so the peak sits at the given level in dBFS.
 void normalisePeak(Signal& s, double peakDb);
-/// Scales so the RMS level sits at rmsDb, then bends any peak above ceilingDb smoothly under
-/// it (a soft knee, so the loudest note is rounded rather than clipped).
-void normaliseRms(Signal& s, double rmsDb, double ceilingDb);
+/// Scales so the RMS level sits at rmsDb.
+void normaliseRms(Signal& s, double rmsDb);
+/// Turns a loop down around its loudest moments so no peak passes ceilingDb: a smooth gain
+/// curve that leans in a few milliseconds ahead of each peak, computed round the loop so the
+/// seam is treated like any other moment.
+void limitLoop(Signal& s, int sampleRate, double ceilingDb);
 /// Raised-cosine fade in over the first seconds and fade out over the last, so an effect starts
 /// and ends on silence without a click.
 void fadeEdges(Signal& s, int sampleRate, double inSec, double outSec);

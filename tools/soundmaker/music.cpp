@@ -12,14 +12,8 @@ namespace {
 
 constexpr int kRate = kMusicRate;
 // Loop loudness: an even, background level, with peaks kept well off full scale.
-constexpr double kLoopRmsDb = -12.0;
-constexpr double kLoopCeilingDb = -2.0;
-
-std::vector<double> hz(const std::vector<int>& pitches) {
-  std::vector<double> out;
-  for (int p : pitches) out.push_back(midiToHz(p));
-  return out;
-}
+constexpr double kLoopRmsDb = -13.0;
+constexpr double kLoopCeilingDb = -1.5;
 
 // Up-and-down arpeggio of a chord in eighths, one bar per chord.
 void addArpeggio(Score& score, const std::vector<Chord>& chords, double amp,
@@ -47,15 +41,14 @@ void celestaNote(Score& score, double t, int pitch, double amp) {
 
 void addPads(Score& score, const std::vector<Chord>& chords, double amp, const PadDef& def) {
   for (const Chord& c : chords) {
-    addPad(score.wet, score.rate(), score.at(c.beat), score.at(c.length), hz(c.pitches), amp,
+    addPad(score.wet, score.rate(), score.at(c.beat), score.at(c.length), chordHz(c.pitches), amp,
            def);
   }
 }
 
 void addBassLine(Score& score, const std::vector<Note>& notes, double amp) {
   for (const Note& n : notes) {
-    addBass(score.dry, score.rate(), score.at(n.beat), midiToHz(n.pitch), score.at(n.length),
-            amp);
+    addBass(score.dry, score.rate(), score.at(n.beat), midiToHz(n.pitch), score.at(n.length), amp);
   }
 }
 
@@ -75,11 +68,11 @@ Signal makeMenuMusic() {
 
   // Electric-piano melody: FM with a 1:1 ratio gives a soft, rounded tine.
   const std::vector<Note> melody{
-      {0, 1, 76},  {1, 1, 79},   {2, 1.5, 84}, {3.5, 0.5, 83}, {4, 1, 81},   {5, 1, 79},
-      {6, 2, 76},  {8, 1, 77},   {9, 1, 81},   {10, 1, 84},    {11, 1, 81},  {12, 1.5, 79},
-      {13.5, 0.5, 77}, {14, 2, 74}, {16, 1, 76}, {17, 1, 79},  {18, 1, 84},  {19, 1, 88},
-      {20, 1, 86}, {21, 1, 84},  {22, 2, 81},  {24, 1, 77},    {25, 1, 81},  {26, 1, 84},
-      {27, 1, 81}, {28, 1, 83},  {29, 1, 79},  {30, 1, 74},    {31, 1, 77}};
+      {0, 1, 76},      {1, 1, 79},  {2, 1.5, 84}, {3.5, 0.5, 83}, {4, 1, 81},  {5, 1, 79},
+      {6, 2, 76},      {8, 1, 77},  {9, 1, 81},   {10, 1, 84},    {11, 1, 81}, {12, 1.5, 79},
+      {13.5, 0.5, 77}, {14, 2, 74}, {16, 1, 76},  {17, 1, 79},    {18, 1, 84}, {19, 1, 88},
+      {20, 1, 86},     {21, 1, 84}, {22, 2, 81},  {24, 1, 77},    {25, 1, 81}, {26, 1, 84},
+      {27, 1, 81},     {28, 1, 83}, {29, 1, 79},  {30, 1, 74},    {31, 1, 77}};
   BellDef piano;
   piano.ratio = 1.0;
   piano.index = 1.4;
@@ -113,13 +106,14 @@ Signal makeForestMusic() {
                                   {24, 4, {45, 57, 60, 64}}, {28, 4, {50, 57, 62, 66}}};
   addArpeggio(score, chords, 0.3, {0, 1, 2, 3, 2, 1, 2, 1}, marimbaNote);
 
-  const std::vector<Note> melody{
-      {0, 1.5, 74},  {1.5, 0.5, 71}, {2, 1, 74},    {3, 1, 79},    {4, 1.5, 76},  {5.5, 0.5, 74},
-      {6, 2, 71},    {8, 1, 72},     {9, 1, 76},    {10, 1.5, 79}, {11.5, 0.5, 76}, {12, 1, 78},
-      {13, 1, 76},   {14, 1, 74},    {15, 1, 69},   {16, 1, 71},   {17, 1, 74},   {18, 1, 79},
-      {19, 1, 81},   {20, 1.5, 83},  {21.5, 0.5, 81}, {22, 1, 79}, {23, 1, 76},   {24, 1, 76},
-      {25, 1, 72},   {26, 1, 69},    {27, 1, 72},   {28, 2, 74},   {30, 1, 78},   {31, 0.5, 81},
-      {31.5, 0.5, 78}};
+  const std::vector<Note> melody{{0, 1.5, 74},    {1.5, 0.5, 71}, {2, 1, 74},      {3, 1, 79},
+                                 {4, 1.5, 76},    {5.5, 0.5, 74}, {6, 2, 71},      {8, 1, 72},
+                                 {9, 1, 76},      {10, 1.5, 79},  {11.5, 0.5, 76}, {12, 1, 78},
+                                 {13, 1, 76},     {14, 1, 74},    {15, 1, 69},     {16, 1, 71},
+                                 {17, 1, 74},     {18, 1, 79},    {19, 1, 81},     {20, 1.5, 83},
+                                 {21.5, 0.5, 81}, {22, 1, 79},    {23, 1, 76},     {24, 1, 76},
+                                 {25, 1, 72},     {26, 1, 69},    {27, 1, 72},     {28, 2, 74},
+                                 {30, 1, 78},     {31, 0.5, 81},  {31.5, 0.5, 78}};
   std::uint64_t seed = 1000;
   for (const Note& n : melody) {
     PluckDef guitar;
@@ -201,16 +195,16 @@ Signal makeDesertMusic() {
   std::uint64_t drumSeed = 4000;
   for (int bar = 0; bar < 8; ++bar) {
     const double b = bar * 4.0;
-    addDrumLow(score.dry, kRate, score.at(b), 0.55, drumSeed++);
-    addDrumHigh(score.dry, kRate, score.at(b + 0.5), 0.3, drumSeed++);
-    addDrumHigh(score.dry, kRate, score.at(b + 1.5), 0.3, drumSeed++);
-    addDrumLow(score.dry, kRate, score.at(b + 2.0), 0.5, drumSeed++);
+    addDrumLow(score.dry, kRate, score.at(b), 0.4, drumSeed++);
+    addDrumHigh(score.dry, kRate, score.at(b + 0.5), 0.2, drumSeed++);
+    addDrumHigh(score.dry, kRate, score.at(b + 1.5), 0.2, drumSeed++);
+    addDrumLow(score.dry, kRate, score.at(b + 2.0), 0.36, drumSeed++);
     if (bar == 7) {
       for (double r : {3.0, 3.25, 3.5, 3.75}) {
-        addDrumHigh(score.dry, kRate, score.at(b + r), 0.2 + 0.04 * (r - 3.0), drumSeed++);
+        addDrumHigh(score.dry, kRate, score.at(b + r), 0.14 + 0.04 * (r - 3.0), drumSeed++);
       }
     } else {
-      addDrumHigh(score.dry, kRate, score.at(b + 3.0), 0.3, drumSeed++);
+      addDrumHigh(score.dry, kRate, score.at(b + 3.0), 0.2, drumSeed++);
       addShaker(score.dry, kRate, score.at(b + 3.5), 0.07, drumSeed++);
     }
     addShaker(score.dry, kRate, score.at(b + 1.0), 0.05, drumSeed++);
@@ -246,11 +240,11 @@ Signal makeSnowMusic() {
   addPads(score, chords, 0.3, pad);
 
   const std::vector<Note> melody{
-      {0, 1.5, 81},  {1.5, 0.5, 79}, {2, 1, 77},  {3, 1, 84},  {4, 2, 81},    {6, 1, 77},
-      {7, 1, 74},    {8, 1, 74},     {9, 1, 77},  {10, 1.5, 81}, {11.5, 0.5, 82}, {12, 3, 79},
-      {15, 1, 76},   {16, 1, 77},    {17, 1, 81}, {18, 1, 84}, {19, 1, 88},   {20, 1.5, 84},
-      {21.5, 0.5, 81}, {22, 1, 79},  {23, 1, 76}, {24, 1, 77}, {25, 1, 74},   {26, 1, 77},
-      {27, 1, 81},   {28, 2, 79},    {30, 1, 77}, {31, 1, 76}};
+      {0, 1.5, 81},    {1.5, 0.5, 79}, {2, 1, 77},  {3, 1, 84},    {4, 2, 81},      {6, 1, 77},
+      {7, 1, 74},      {8, 1, 74},     {9, 1, 77},  {10, 1.5, 81}, {11.5, 0.5, 82}, {12, 3, 79},
+      {15, 1, 76},     {16, 1, 77},    {17, 1, 81}, {18, 1, 84},   {19, 1, 88},     {20, 1.5, 84},
+      {21.5, 0.5, 81}, {22, 1, 79},    {23, 1, 76}, {24, 1, 77},   {25, 1, 74},     {26, 1, 77},
+      {27, 1, 81},     {28, 2, 79},    {30, 1, 77}, {31, 1, 76}};
   for (const Note& n : melody) celestaNote(score, score.at(n.beat), n.pitch, 0.3);
 
   // A music box far above, one chord tone a beat.
@@ -274,8 +268,8 @@ Signal makeSnowMusic() {
 
   // Wind: slow breaths of high, filtered noise.
   for (int bar = 0; bar < 8; bar += 2) {
-    addAir(score.wet, kRate, score.at(bar * 4.0 + 0.5), score.at(7.0), 2600.0 + 300.0 * bar,
-           0.05, static_cast<std::uint64_t>(5000 + bar));
+    addAir(score.wet, kRate, score.at(bar * 4.0 + 0.5), score.at(7.0), 2600.0 + 300.0 * bar, 0.03,
+           static_cast<std::uint64_t>(5000 + bar));
   }
 
   std::vector<Note> bass;

@@ -4,10 +4,14 @@
 
 namespace pelloran::soundmaker {
 
+std::vector<double> chordHz(const std::vector<int>& pitches) {
+  std::vector<double> out;
+  for (int p : pitches) out.push_back(midiToHz(p));
+  return out;
+}
+
 Score::Score(int rate, double tempo, int bars, double tailSec)
-    : sampleRate(rate),
-      bpm(tempo),
-      loopSamples(samplesFor(bars * 4.0 * 60.0 / tempo, rate)) {
+    : sampleRate(rate), bpm(tempo), loopSamples(samplesFor(bars * 4.0 * 60.0 / tempo, rate)) {
   const std::size_t total = loopSamples + samplesFor(tailSec, rate);
   wet.assign(total, 0.0);
   dry.assign(total, 0.0);
@@ -26,11 +30,13 @@ Signal Score::finishLoop(const ReverbDef& reverb, double rmsDb, double ceilingDb
   const std::size_t n = out.size();
   const std::size_t fade = samplesFor(0.25, sampleRate);
   for (std::size_t i = 0; i < fade; ++i) {
-    out[n - 1 - i] *= 0.5 - 0.5 * cosTurns(0.5 * static_cast<double>(i) / static_cast<double>(fade));
+    out[n - 1 - i] *=
+        0.5 - 0.5 * cosTurns(0.5 * static_cast<double>(i) / static_cast<double>(fade));
   }
   foldIntoLoop(out, loopSamples);
   removeDc(out);
-  normaliseRms(out, rmsDb, ceilingDb);
+  normaliseRms(out, rmsDb);
+  limitLoop(out, sampleRate, ceilingDb);
   return out;
 }
 

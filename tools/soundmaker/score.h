@@ -22,6 +22,9 @@ struct Chord {
   std::vector<int> pitches;
 };
 
+/// Frequencies of a chord's MIDI pitches.
+std::vector<double> chordHz(const std::vector<int>& pitches);
+
 /// A piece being written: two buses (one sent through the reverb, one left dry) on a beat
 /// grid, with room after the last bar for tails to ring out.
 class Score {
@@ -41,7 +44,8 @@ class Score {
   /// Bus mixed in dry (drums, bass).
   Signal dry;
 
-  /// Mixes, wraps the tails onto the start and sets the level: a seamless loop.
+  /// Mixes, wraps the tails onto the start and sets the level (RMS at rmsDb, peaks limited to
+  /// ceilingDb): a seamless loop.
   Signal finishLoop(const ReverbDef& reverb, double rmsDb, double ceilingDb);
   /// Mixes and sets the level of a one-shot piece that ends on silence.
   Signal finishOneShot(const ReverbDef& reverb, double peakDb);

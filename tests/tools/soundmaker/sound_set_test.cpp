@@ -1,0 +1,58 @@
+#include "tools/soundmaker/sound_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+#include "tests/tools/soundmaker/wav_reader.h"
+
+namespace pelloran::soundmaker {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path committedDir() { return fs::path(PELLORAN_TEST_DATA_DIR) / ".." / "content" / "sounds"; }
+
+// The committed sounds are the tool's output: a change to the synthesis that is not followed by
+// running the tool (or a platform that renders different bits) shows up here.
+TEST(SoundSet, RegeneratedFilesAreByteIdenticalToTheCommittedOnes) {
+  // A fresh folder of our own: two builds' test runs at once must not share one.
+  std::random_device entropy;
+  const fs::path dir =
+      fs::path(::testing::TempDir()) /
+      ("pelloran_soundmaker_" + std::to_string(entropy()) + std::to_string(entropy()));
+  ASSERT_TRUE(fs::create_directories(dir)) << dir;
+  std::string error;
+  ASSERT_TRUE(writeSoundSet(dir, error)) << error;
+  for (const SoundInfo& info : soundList()) {
+    const std::string name(info.fileName);
+    const auto fresh = testing::readBytes(dir / name);
+    const auto committed = testing::readBytes(committedDir() / name);
+    ASSERT_FALSE(fresh.empty()) << name << " was not written";
+    ASSERT_FALSE(committed.empty()) << name << " is missing from content/sounds";
+    EXPECT_TRUE(fresh == committed) << name << " differs from content/sounds: run soundmaker";
+  }
+  fs::remove_all(dir);
+}
+
+TEST(SoundSet, ContentHoldsExactlyTheListedSoundsWithinTheSizeBudget) {
+  std::set<std::string> listed;
+  for (const SoundInfo& info : soundList()) {
+    EXPECT_TRUE(listed.insert(std::string(info.fileName)).second) << info.fileName << " twice";
+  }
+  std::set<std::string> present;
+  std::uintmax_t total = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(committedDir())) {
+    total += e.file_size();
+    if (e.path().extension() == ".wav") present.insert(e.path().filename().string());
+  }
+  EXPECT_EQ(present, listed) << "a stale or a missing file in content/sounds";
+  EXPECT_LT(total, 6u * 1024u * 1024u);
+  EXPECT_TRUE(renderSound("no_such_sound.wav").empty());
+}
+
+}  // namespace
+}  // namespace pelloran::soundmaker
