@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/tween/tween_manager.h"
 
 namespace pelloran {
 
@@ -47,9 +48,27 @@ void DemoSpinner::update() {
   transform().setLocalRotation(rotationZ(angle));
 }
 
+void DemoTweener::reflect(TypeInfo& type) {
+  Reflector<DemoTweener>(type, "DemoTweener")
+      .field("offset", &DemoTweener::offset)
+      .field("moveSeconds", &DemoTweener::moveSeconds)
+      .field("punch", &DemoTweener::punch)
+      .field("punchSeconds", &DemoTweener::punchSeconds);
+}
+
+void DemoTweener::start() {
+  TweenManager& tweens = engine().tweens();
+  if (offset != Vec3(0.0f))
+    tweens.localMove(gameObject(), transform().localPosition() + offset, moveSeconds)
+        .ease(Ease::InOutSine)
+        .loops(-1, LoopType::Yoyo);
+  if (punch != Vec3(0.0f)) tweens.punchScale(gameObject(), punch, punchSeconds, 4, 0.5f).loops(-1);
+}
+
 void registerDemoComponents() {
   TypeRegistry::ensure<DemoShuttle>();
   TypeRegistry::ensure<DemoSpinner>();
+  TypeRegistry::ensure<DemoTweener>();
 }
 
 }  // namespace pelloran

@@ -38,6 +38,19 @@ class DemoSpinner : public Component {
   float degreesPerSecond = 90.0f;
 };
 
+/// Demo: an endless back-and-forth move by `offset` (in-out sine) and, when `punch` is not zero, a
+/// scale punch repeated without end; both run on the tween library.
+class DemoTweener : public Component {
+ public:
+  static void reflect(TypeInfo& type);
+  void start() override;
+
+  Vec3 offset{0.0f};
+  float moveSeconds = 1.0f;
+  Vec3 punch{0.0f};
+  float punchSeconds = 1.0f;
+};
+
 void registerDemoComponents();
 
 }  // namespace pelloran
