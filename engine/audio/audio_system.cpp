@@ -1,8 +1,139 @@
 #include "engine/audio/audio_system.h"
 
-namespace pelloran {
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
-AudioSystem::AudioSystem(Engine& e) : engine(e) { (void)engine; }
+#include "engine/audio/sound_decoder.h"
+#include "engine/core/engine.h"
+
+namespace pelloran {
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path, bool& found) {
+  std::ifstream in(path, std::ios::binary);
+  found = static_cast<bool>(in);
+  if (!found) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& e) : engine(e) {
+  if (engine.config().headless) return;
+  std::string error;
+  output = AlOutput::openDefault(kVoiceCount, error);
+  if (!output) engine.log().line("audio: " + error + "; sound stays silent");
+}
+
 AudioSystem::~AudioSystem() = default;
+
+double AudioSystem::now() const {
+  if (isPaused) return pausedAt;
+  return static_cast<double>(engine.time().unscaledTime) - pausedTotal;
+}
+
+void AudioSystem::setPaused(bool paused) {
+  if (paused == isPaused) return;
+  if (paused) pausedAt = now();
+  isPaused = paused;
+  if (!paused) pausedTotal = static_cast<double>(engine.time().unscaledTime) - pausedAt;
+  if (output) output->setPaused(paused);
+}
+
+bool AudioSystem::openLoopback(int sampleRate) {
+  if (!clips.empty() || voices.busyCount() > 0) {
+    engine.log().line("ERROR: audio: the loopback output must be opened before any clip is loaded");
+    return false;
+  }
+  std::string error;
+  std::unique_ptr<AlOutput> loop = AlOutput::openLoopback(kVoiceCount, sampleRate, error);
+  if (!loop) {
+    engine.log().line("ERROR: audio: " + error);
+    return false;
+  }
+  output = std::move(loop);
+  return true;
+}
+
+std::vector<float> AudioSystem::renderLoopback(int frames) {
+  if (!output || !output->isLoopback() || frames <= 0) return {};
+  std::vector<float> samples(static_cast<std::size_t>(frames) * 2, 0.0f);
+  output->render(samples);
+  return samples;
+}
+
+const AudioClip& AudioSystem::clip(const std::string& fileName) {
+  auto found = clips.find(fileName);
+  if (found == clips.end()) found = clips.emplace(fileName, loadClip(fileName)).first;
+  return found->second;
+}
+
+AudioClip AudioSystem::loadClip(const std::string& fileName) const {
+  AudioClip result;
+  result.name = fileName;
+  const std::filesystem::path dir = std::filesystem::path(engine.config().contentDir) / "sounds";
+  std::vector<std::filesystem::path> candidates{dir / fileName};
+  if (!std::filesystem::path(fileName).has_extension()) {
+    candidates.push_back(dir / (fileName + ".wav"));
+    candidates.push_back(dir / (fileName + ".ogg"));
+  }
+  bool found = false;
+  std::vector<std::uint8_t> bytes;
+  for (const auto& path : candidates) {
+    bytes = readFile(path, found);
+    if (found) break;
+  }
+  if (!found) {
+    engine.log().line("ERROR: sound 'sounds/" + fileName + "' not found; it plays as silence");
+    return result;
+  }
+  const PcmSound sound = decodeSound(bytes);
+  if (!sound.error.empty()) {
+    engine.log().line("ERROR: sound 'sounds/" + fileName + "' unreadable (" + sound.error +
+                      "); it plays as silence");
+    return result;
+  }
+  result.channels = sound.channels;
+  result.sampleRate = sound.sampleRate;
+  result.frames = sound.frames();
+  result.length = sound.seconds();
+  result.loaded = true;
+  if (output) {
+    result.buffer = output->createBuffer(sound);
+    if (result.buffer == 0)
+      engine.log().line("ERROR: sound 'sounds/" + fileName + "' refused by the sound device");
+  }
+  return result;
+}
+
+VoiceId AudioSystem::startVoice(const AudioClip& clip, const VoiceSettings& settings,
+                                double offsetSeconds) {
+  const VoiceId id = voices.acquire(settings.loop);
+  if (output && clip.buffer != 0)
+    output->start(id.index, clip.buffer, settings, static_cast<float>(offsetSeconds));
+  else if (output)
+    output->stop(id.index);  // a stolen voice must not keep its old sound
+  return id;
+}
+
+void AudioSystem::stopVoice(VoiceId& id) {
+  if (voices.holds(id)) {
+    if (output) output->stop(id.index);
+    voices.release(id);
+  }
+  id = VoiceId{};
+}
+
+void AudioSystem::finishVoice(VoiceId& id) {
+  voices.release(id);
+  id = VoiceId{};
+}
+
+void AudioSystem::updateVoice(VoiceId id, const VoiceSettings& settings) {
+  if (!voices.holds(id)) return;
+  voices.setLooping(id, settings.loop);
+  if (output) output->apply(id.index, settings);
+}
 
 }  // namespace pelloran

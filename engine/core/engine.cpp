@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene_builder.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
@@ -23,6 +24,13 @@ Engine::Engine(EngineConfig config)
       sceneRenderer(std::make_unique<Renderer>(*this)) {
   debugLog.setEchoToStderr(!settings.quietLog);
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);
+  if (!settings.recordFile.empty()) {
+    inputRecorder = std::make_unique<InputRecorder>(settings.recordFile);
+    if (!inputRecorder->isOpen()) {
+      debugLog.line("ERROR: cannot write the input recording " + settings.recordFile);
+      inputRecorder.reset();
+    }
+  }
 }
 
 Engine::~Engine() {
@@ -106,8 +114,10 @@ void Engine::installScene(std::string name, std::vector<std::unique_ptr<GameObje
   roots = std::move(built);
   // Everything exists before anything wakes, so awake() can find any object of the scene.
   for (auto& root : roots) adopt(*root, true);
-  for (std::size_t i = 0; i < roots.size(); ++i)
-    if (roots[i]) wake(*roots[i]);
+  // A root that asks to outlive the scene leaves `roots` while it wakes: walk a copy.
+  std::vector<GameObject*> toWake;
+  for (auto& root : roots) toWake.push_back(root.get());
+  for (GameObject* root : toWake) wake(*root);
 }
 
 void Engine::adopt(GameObject& top, bool parentActive) {
@@ -123,7 +133,9 @@ void Engine::adopt(GameObject& top, bool parentActive) {
 void Engine::wake(GameObject& object) {
   if (!object.activeInHierarchy()) return;
   objectBecameActive(object);
-  for (std::size_t i = 0; i < object.childObjects.size(); ++i) wake(*object.childObjects[i]);
+  std::vector<GameObject*> children;
+  for (auto& child : object.childObjects) children.push_back(child.get());
+  for (GameObject* child : children) wake(*child);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,10 +378,12 @@ void Engine::runFrame(std::optional<float> realSeconds) {
   if (inputScript) inputScript->injectFrame(clock.frameCount, inputState);
   if (!settings.headless && !sceneRenderer->pumpEvents()) quitting = true;
   inputState.beginFrame(real);
+  if (inputRecorder) inputRecorder->record(clock.frameCount, inputState.lastFrameEvents());
+  physicsWorld->handleFrameInput();
 
   clock.unscaledDeltaTime = real;
   clock.unscaledTime += real;
-  const float scaled = std::min(real, clock.maximumDeltaTime) * clock.timeScale;
+  const float scaled = clock.paused ? 0.0f : std::min(real, clock.maximumDeltaTime) * clock.timeScale;
   clock.time += scaled;
 
   runPendingStarts();

@@ -22,6 +22,7 @@ class PhysicsWorld;
 class Renderer;
 class AudioSystem;
 class InputScript;
+class InputRecorder;
 
 /// A scene document ready to build, or why there is none.
 struct SceneDocument {
@@ -144,6 +145,7 @@ class Engine {
   std::unique_ptr<AudioSystem> audioSystem;
   std::unique_ptr<KeyValueStore> keyValueStore;
   std::unique_ptr<InputScript> inputScript;
+  std::unique_ptr<InputRecorder> inputRecorder;
 
   std::vector<SceneSource> sceneSources;
   std::string sceneName;

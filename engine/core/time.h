@@ -16,6 +16,9 @@ struct Time {
   float fixedDeltaTime = 0.02f;
   /// 1 is normal speed; 0 stops the game clock, fixed steps, delayed calls, routines and tweens.
   float timeScale = 1.0f;
+  /// Set while the window is minimised or out of focus: stops the game clock like timeScale 0,
+  /// without touching the game's own timeScale.
+  bool paused = false;
   /// A slow frame never advances the game by more than this.
   float maximumDeltaTime = 1.0f / 3.0f;
   /// Frames per second the window loop aims for.

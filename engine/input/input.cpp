@@ -2,7 +2,42 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+
 namespace pelloran {
+
+namespace {
+
+// Finger ids of the pinch the wheel makes; far from any real finger's.
+constexpr int kPinchFingerA = 1 << 20;
+constexpr int kPinchFingerB = kPinchFingerA + 1;
+constexpr float kPinchRestHalfSpan = 200.0f;
+constexpr Vec2 kScreenCentre{640.0f, 360.0f};
+
+bool isPinchFinger(int finger) { return finger == kPinchFingerA || finger == kPinchFingerB; }
+
+}  // namespace
+
+Vec2 Input::pointerWorldPosition(const Engine& engine) const {
+  const Camera* camera = Camera::main(engine);
+  return camera ? Vec2(camera->screenToWorldPoint(Vec3(pointer, 0.0f))) : pointer;
+}
+
+void Input::synthesisePinch(float frameSeconds) {
+  const bool realFinger = std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return !isPinchFinger(t.fingerId); });
+  if (wheelSteps == 0.0f || realFinger) {
+    // The pinch ends the frame after the wheel stops (or a real finger arrives).
+    for (Touch& t : touches)
+      if (isPinchFinger(t.fingerId)) t.phase = TouchPhase::Ended;
+    return;
+  }
+  std::erase_if(touches, [](const Touch& t) { return isPinchFinger(t.fingerId); });
+  // Each frame starts from the same span, so a long scroll never runs out of screen.
+  const float half = std::max(10.0f, kPinchRestHalfSpan + wheelSteps * kPinchPixelsPerStep);
+  const Vec2 move(half - kPinchRestHalfSpan, 0.0f);
+  touches.push_back(Touch{kPinchFingerA, kScreenCentre - Vec2(half, 0.0f), -move, frameSeconds, TouchPhase::Moved});
+  touches.push_back(Touch{kPinchFingerB, kScreenCentre + Vec2(half, 0.0f), move, frameSeconds, TouchPhase::Moved});
+}
 
 bool Input::keyDown(EngineKey key) const {
   const auto index = static_cast<std::size_t>(key);
@@ -34,6 +69,7 @@ void Input::beginFrame(float frameSeconds) {
   applied.swap(queued);
   queued.clear();
   for (const InputEvent& e : applied) apply(e, frameSeconds);
+  synthesisePinch(frameSeconds);
 }
 
 void Input::apply(const InputEvent& e, float frameSeconds) {

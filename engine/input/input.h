@@ -8,6 +8,8 @@
 
 namespace pelloran {
 
+class Engine;
+
 /// Where a touch is in its life this frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -45,6 +47,8 @@ class Input {
   bool pointerUp() const { return releasedThisFrame; }
   /// Pointer position in screen pixels, origin bottom-left.
   Vec2 pointerPosition() const { return pointer; }
+  /// Pointer position in the world through the scene's main camera (screen pixels without one).
+  Vec2 pointerWorldPosition(const Engine& engine) const;
 
   int touchCount() const { return static_cast<int>(touches.size()); }
   /// The i-th touch (0 ≤ i < touchCount()).
@@ -54,8 +58,11 @@ class Input {
   bool backKeyDown() const { return backPressed; }
   /// An engine key went down this frame.
   bool keyDown(EngineKey key) const;
-  /// Wheel steps this frame.
+  /// Wheel steps this frame. The wheel also zooms as a pinch does: while it turns and no finger
+  /// is down, two touches about the screen centre move apart (steps > 0) or together.
   float wheel() const { return wheelSteps; }
+  /// Pixels each pinch finger moves per wheel step.
+  static constexpr float kPinchPixelsPerStep = 20.0f;
 
   /// Queues an event for the next frame.
   void inject(const InputEvent& event) { queued.push_back(event); }
@@ -77,6 +84,7 @@ class Input {
   void apply(const InputEvent& e, float frameSeconds);
   Touch* findTouch(int finger);
   void ageTouches(float frameSeconds);
+  void synthesisePinch(float frameSeconds);
 
   std::vector<InputEvent> queued;
   std::vector<InputEvent> applied;

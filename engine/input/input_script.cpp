@@ -23,6 +23,7 @@ constexpr Verb kVerbs[] = {
     {"touch-end", InputEvent::Kind::TouchEnd, 3, true},
     {"back", InputEvent::Kind::BackKey, 0, false},
     {"wheel", InputEvent::Kind::Wheel, 1, false},
+    {"key", InputEvent::Kind::Key, 1, false},
 };
 
 const Verb* findVerb(std::string_view name) {
@@ -75,7 +76,7 @@ std::unique_ptr<InputScript> InputScript::parse(std::string_view text, std::stri
     e.kind = verb->kind;
     const float* xy = verb->finger ? numbers + 1 : numbers;
     if (verb->finger) e.finger = static_cast<int>(numbers[0]);
-    if (verb->kind == InputEvent::Kind::Wheel)
+    if (verb->kind == InputEvent::Kind::Wheel || verb->kind == InputEvent::Kind::Key)
       e.amount = numbers[0];
     else
       e.position = Vec2(xy[0], xy[1]);
@@ -109,7 +110,7 @@ std::string InputScript::format(long frame, const InputEvent& event) {
   std::ostringstream out;
   out << frame << ' ' << verb->name;
   if (verb->finger) out << ' ' << event.finger;
-  if (event.kind == InputEvent::Kind::Wheel)
+  if (event.kind == InputEvent::Kind::Wheel || event.kind == InputEvent::Kind::Key)
     out << ' ' << event.amount;
   else if (verb->numbers >= 2)
     out << ' ' << event.position.x << ' ' << event.position.y;

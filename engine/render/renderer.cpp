@@ -1,16 +1,231 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <climits>
+
+#include <SDL_image.h>
+
 #include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/input/sdl_input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/fragment_drawer.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_context.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/text_rasterizer.h"
 
 namespace pelloran {
 
-Renderer::Renderer(Engine& e) : engine(e) {}
+/// The physics debug view (while on) and lines handed in for one frame, drawn over the world.
+struct Renderer::DebugLines final : Drawable {
+  std::vector<Vec2> points;
+  std::vector<Color> colors;
+  long frame = -1;
+  SortKey sortKey() const override { return SortKey{kUiSortingLayer - 1, INT_MAX}; }
+  void draw(RenderContext& context) override {
+    Vec2 segment[2];
+    PhysicsWorld& physics = context.engine().physics();
+    if (physics.debugDrawEnabled())
+      for (const DebugLine& line : physics.debugLines()) {
+        segment[0] = context.worldToPixels(line.from);
+        segment[1] = context.worldToPixels(line.to);
+        if (line.from == line.to) {
+          context.fillRect(segment[0] - Vec2(2.0f), Vec2(4.0f), line.color);
+          continue;
+        }
+        context.drawLines(segment, line.color);
+      }
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+      segment[0] = context.worldToPixels(points[i]);
+      segment[1] = context.worldToPixels(points[i + 1]);
+      context.drawLines(segment, colors[i / 2]);
+    }
+  }
+};
+
+Renderer::Renderer(Engine& e)
+    : engine(e),
+      backend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().headless,
+                                              e.config().fullscreen)),
+      debugLines(std::make_unique<DebugLines>()),
+      fragments(std::make_unique<FragmentDrawer>()) {
+  addDrawable(*fragments);
+  addDrawable(*debugLines);
+}
+
 Renderer::~Renderer() = default;
-bool Renderer::pumpEvents() { return true; }
-void Renderer::draw() {}
+
+bool Renderer::hasWindow() const { return backend->hasWindow(); }
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+bool Renderer::pumpEvents() {
+  if (!backend->hasWindow()) return true;
+  updateView();
+  // The letterbox in window points, which is what SDL reports the pointer in.
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(backend->window(), &ww, &wh);
+  const ViewMapping& v = backend->view;
+  const float pointsPerPixel = static_cast<float>(std::max(ww, 1)) / std::max(v.outputSize.x, 1.0f);
+  const Letterbox letterbox{v.contentOffset * pointsPerPixel, v.designScale * pointsPerPixel,
+                            Vec2(static_cast<float>(ww), static_cast<float>(wh))};
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window.event);
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) backend->toggleFullscreen();
+    if (std::optional<InputEvent> event = translateSdlEvent(e, letterbox)) engine.input().inject(*event);
+  }
+  engine.time().paused = minimised || !focused;
+  return open;
+}
+
+void Renderer::handleWindowEvent(int event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused = true;
+      break;
+    default:
+      break;
+  }
+}
+
+Vec2 Renderer::windowToScreen(Vec2 windowPoint) const {
+  Vec2 pixels = windowPoint;
+  if (SDL_Window* w = backend->window()) {
+    // With high-DPI the drawable has more pixels than the window has points.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    const Vec2 out = backend->outputSize();
+    pixels = windowPoint * Vec2(out.x / static_cast<float>(std::max(ww, 1)), out.y / static_cast<float>(std::max(wh, 1)));
+  }
+  return backend->view.pixelsToDesign(pixels);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void Renderer::addDrawable(Drawable& drawable) {
+  if (std::find(drawables.begin(), drawables.end(), &drawable) != drawables.end()) return;
+  if (drawable.drawSequence == 0) drawable.drawSequence = nextSequence++;
+  drawables.push_back(&drawable);
+}
+
+void Renderer::removeDrawable(Drawable& drawable) {
+  auto it = std::find(drawables.begin(), drawables.end(), &drawable);
+  if (it != drawables.end()) drawables.erase(it);
+}
+
+void Renderer::submitWorldLines(std::span<const Vec2> points, Color color) {
+  const long frame = engine.time().frameCount;
+  if (debugLines->frame != frame) {
+    debugLines->points.clear();
+    debugLines->colors.clear();
+    debugLines->frame = frame;
+  }
+  for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+    debugLines->points.push_back(points[i]);
+    debugLines->points.push_back(points[i + 1]);
+    debugLines->colors.push_back(color);
+  }
+}
+
+void Renderer::setTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer) { text = std::move(rasterizer); }
+
+Vec2 Renderer::spriteLocalSize(const std::string& file) { return backend->spriteLocalSize(file); }
+
+void Renderer::updateView() {
+  ViewMapping& v = backend->view;
+  v.outputSize = backend->outputSize();
+  v.designScale = std::min(v.outputSize.x / 1280.0f, v.outputSize.y / 720.0f);
+  v.contentOffset = (v.outputSize - Vec2(1280.0f, 720.0f) * v.designScale) * 0.5f;
+  v.pixelsPerUnit = 0.0f;
+  if (const Camera* camera = Camera::main(engine); camera && camera->orthographicSize > 0.0f) {
+    v.eye = Vec2(camera->transform().worldPosition());
+    v.pixelsPerUnit = 360.0f * v.designScale / camera->orthographicSize;
+  }
+}
+
+void Renderer::draw() {
+  if (!backend->hasWindow()) return;
+  renderFrame();
+  SDL_RenderPresent(backend->sdl());
+}
+
+void Renderer::renderFrame() {
+  SDL_Renderer* sdl = backend->sdl();
+  if (!sdl) return;
+  updateView();
+  const ViewMapping& v = backend->view;
+  const Camera* camera = Camera::main(engine);
+  const Color background = camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
+
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  const SDL_Rect content{static_cast<int>(v.contentOffset.x), static_cast<int>(v.contentOffset.y),
+                         static_cast<int>(v.outputSize.x - 2.0f * v.contentOffset.x),
+                         static_cast<int>(v.outputSize.y - 2.0f * v.contentOffset.y)};
+  SDL_SetRenderDrawColor(sdl, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+  SDL_RenderFillRect(sdl, &content);
+  SDL_RenderSetClipRect(sdl, &content);
+
+  RenderContext context(engine, *backend);
+  const WorldRect view = context.visibleWorld();
+  stats = {};
+  items.clear();
+  for (Drawable* d : drawables) {
+    const bool world = d->space() == DrawSpace::World;
+    if (world && v.pixelsPerUnit <= 0.0f) continue;
+    WorldRect bounds;
+    if (world && d->worldBounds(bounds) && !bounds.overlaps(view)) {
+      ++stats.culled;
+      continue;
+    }
+    const SortKey key = d->sortKey();
+    items.push_back(Item{key.layer, key.order, d->drawSequence, d});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+  for (const Item& item : items) item.drawable->draw(context);
+  stats.drawn = static_cast<int>(items.size());
+  SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+Image Renderer::captureFrame() {
+  renderFrame();
+  return backend->readContent();
+}
+
 bool Renderer::saveScreenshot(const std::string& path) {
-  engine.log().line("screenshot: no renderer yet, " + path + " not written");
-  return false;
+  Image frame = captureFrame();
+  if (frame.width == 0) {
+    engine.log().line("screenshot: nothing to capture, " + path + " not written");
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
+                                                      frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) engine.log().line("screenshot: could not write " + path + ": " + SDL_GetError());
+  if (s) SDL_FreeSurface(s);
+  return ok;
 }
 
 }  // namespace pelloran

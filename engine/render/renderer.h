@@ -1,14 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/drawable.h"
+#include "engine/render/render_types.h"
 
 namespace pelloran {
 
 class Engine;
+class RenderBackend;
+class TextRasterizer;
+class FragmentDrawer;
 
-/// Draws the scene to the window, or to an offscreen canvas when headless.
+/// Draws the scene to the window, or to a 1280 × 720 memory surface when headless.
+///
+/// The output is the 1280 × 720 design screen, scaled to fit the window with bars, drawn at the
+/// window's real pixel size. Every frame it draws the registered Drawables (sprites, lines,
+/// trails, particles, world text, UI canvases…) sorted by (sorting layer, order in layer,
+/// registration order), skipping world drawables outside the main camera's view.
+///
+/// Headless, nothing is drawn per frame: captureFrame() and saveScreenshot() draw the scene as
+/// it stands when they are called, so headless runs pay for drawing only when they look.
 class Renderer {
  public:
   explicit Renderer(Engine& engine);
@@ -17,17 +34,66 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   /// Reads the window's events into the engine's input; false when the window was closed.
+  /// Pauses the game clock (Time::paused) while the window is minimised or out of focus.
   bool pumpEvents();
-  /// Draws one frame.
+  /// Draws one frame and shows it (window); headless: nothing.
   void draw();
-  /// Output size in pixels (the design size, 1280 × 720, when headless).
-  Vec2 screenSize() const { return size; }
-  /// Writes the last frame as a PNG; false (and a log line) on failure.
+  /// Draws the scene into the render target now, without showing it.
+  void renderFrame();
+  /// Output size in design pixels: always the design size, 1280 × 720.
+  Vec2 screenSize() const { return Vec2(1280.0f, 720.0f); }
+  /// A window point (SDL window coordinates, origin top-left) to design pixels (origin bottom-left).
+  Vec2 windowToScreen(Vec2 windowPoint) const;
+  bool hasWindow() const;
+
+  /// Draws the scene now and returns the letterboxed design area at output resolution.
+  Image captureFrame();
+  /// Writes the scene as it stands as a PNG; false (and a log line) on failure.
   bool saveScreenshot(const std::string& path);
 
+  /// Starts drawing `drawable` every frame until removeDrawable. Not during draw().
+  void addDrawable(Drawable& drawable);
+  void removeDrawable(Drawable& drawable);
+  /// World line segments (two points each) to draw over the world this frame (physics debug).
+  /// Lines submitted in an earlier frame are dropped at the first submission of a new frame.
+  void submitWorldLines(std::span<const Vec2> points, Color color);
+
+  /// The text drawing world text uses; nullptr until the text module installs one.
+  void setTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer);
+  TextRasterizer* textRasterizer() const { return text.get(); }
+
+  /// A sprite file's size in local units (SVG viewBox / 100); 0 when it cannot be loaded.
+  Vec2 spriteLocalSize(const std::string& file);
+
+  /// What the last drawn frame contained.
+  struct FrameStats {
+    int drawn = 0;
+    int culled = 0;
+  };
+  const FrameStats& lastFrameStats() const { return stats; }
+
  private:
+  struct DebugLines;
+  struct Item {
+    int layer = 0;
+    int order = 0;
+    std::uint64_t sequence = 0;
+    Drawable* drawable = nullptr;
+  };
+  void updateView();
+  void handleWindowEvent(int event);
+
   Engine& engine;
-  Vec2 size{1280.0f, 720.0f};
+  std::unique_ptr<RenderBackend> backend;
+  std::unique_ptr<TextRasterizer> text;
+  std::unique_ptr<DebugLines> debugLines;
+  std::unique_ptr<FragmentDrawer> fragments;
+  std::vector<Drawable*> drawables;
+  std::vector<Item> items;
+  std::uint64_t nextSequence = 1;
+  FrameStats stats;
+  bool minimised = false;
+  bool focused = true;
 };
 
 }  // namespace pelloran

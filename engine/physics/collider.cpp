@@ -1,0 +1,38 @@
+#include "engine/physics/collider.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace pelloran {
+
+Collider::~Collider() {
+  if (body) engine().physics().removeCollider(*this);
+}
+
+Rigidbody2D* Collider::attachedRigidbody() const {
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    for (Rigidbody2D* rb : o->getComponents<Rigidbody2D>())
+      if (rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+bool Collider::overlapPoint(Vec2 worldPoint) {
+  if (queued) engine().physics().flush();
+  for (b2Fixture* f : fixtures)
+    if (f->TestPoint(b2Vec2(worldPoint.x, worldPoint.y))) return true;
+  return false;
+}
+
+void Collider::markChanged() {
+  if (isActiveAndEnabled()) engine().physics().colliderChanged(*this);
+}
+
+void Collider::onEnable() { engine().physics().colliderChanged(*this); }
+
+void Collider::onDisable() { engine().physics().removeCollider(*this); }
+
+}  // namespace pelloran

@@ -1,0 +1,25 @@
+#pragma once
+
+// Internal to engine/render: draws the pieces of shattered sprites (SpriteFragment).
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace pelloran {
+
+class SpriteFragment;
+
+/// Every enabled SpriteFragment of the scene as textured polygons, in the "Default" layer.
+class FragmentDrawer final : public Drawable {
+ public:
+  SortKey sortKey() const override { return SortKey{1, 0}; }
+  void draw(RenderContext& context) override;
+
+ private:
+  void drawPiece(RenderContext& context, SpriteFragment& piece, const WorldRect& view, float ppu);
+  std::vector<RenderVertex> vertices;
+  std::vector<int> indices;
+};
+
+}  // namespace pelloran

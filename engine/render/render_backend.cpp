@@ -1,0 +1,293 @@
+#include "engine/render/render_backend.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+
+namespace pelloran {
+
+namespace {
+
+constexpr int kDesignWidth = 1280;
+constexpr int kDesignHeight = 720;
+// Rasters come in half-octave steps of their longer side, so a sprite that grows or shrinks
+// is rasterised a bounded number of times and never drawn far from its raster size.
+constexpr int kMinBucket = 6;   // 8 px
+constexpr int kMaxBucket = 24;  // 4096 px
+
+bool endsWith(const std::string& s, const char* suffix) {
+  const std::size_t n = std::char_traits<char>::length(suffix);
+  if (s.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+
+float attributeNumber(const std::string& text, const char* name, bool& found) {
+  const std::string key = std::string(" ") + name + "=\"";
+  const std::size_t at = text.find(key);
+  found = at != std::string::npos;
+  return found ? std::strtof(text.c_str() + at + key.size(), nullptr) : 0.0f;
+}
+
+// Size of an SVG in its own pixels: the viewBox, else width / height.
+Vec2 svgSize(const std::string& text) {
+  const std::string key = "viewBox=\"";
+  if (const std::size_t at = text.find(key); at != std::string::npos) {
+    std::istringstream in(text.substr(at + key.size(), 80));
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+    in >> x >> y >> w >> h;
+    if (w > 0.0f && h > 0.0f) return Vec2(w, h);
+  }
+  bool hasW = false, hasH = false;
+  const float w = attributeNumber(text, "width", hasW);
+  const float h = attributeNumber(text, "height", hasH);
+  return hasW && hasH ? Vec2(w, h) : Vec2(0.0f);
+}
+
+int bucketFor(float longSidePixels) {
+  const float side = std::max(longSidePixels, 1.0f);
+  return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(side))), kMinBucket, kMaxBucket);
+}
+
+}  // namespace
+
+RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool fullscreen)
+    : log(logTo), art(std::move(artDir)) {
+  if (!headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      log.line(std::string("render: no video (") + SDL_GetError() + "), drawing off screen");
+    } else {
+      videoStarted = true;
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+      if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      sdlWindow = SDL_CreateWindow("Pelloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth,
+                                   kDesignHeight, flags);
+      if (sdlWindow) {
+        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+      }
+      if (!renderer) {
+        log.line(std::string("render: no window (") + SDL_GetError() + "), drawing off screen");
+        if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+        sdlWindow = nullptr;
+      }
+    }
+  }
+  if (!renderer) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) log.line(std::string("render: no software renderer: ") + SDL_GetError());
+  }
+  if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+RenderBackend::~RenderBackend() {
+  for (SDL_Texture* t : textures)
+    if (t) SDL_DestroyTexture(t);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 RenderBackend::outputSize() const {
+  int w = kDesignWidth, h = kDesignHeight;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+  return Vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
+void RenderBackend::toggleFullscreen() {
+  if (!sdlWindow) return;
+  const bool full = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Textures
+
+TextureRef RenderBackend::adopt(SDL_Surface* image) {
+  TextureRef ref;
+  if (!image || !renderer) return ref;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, image);
+  if (!t) return ref;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  int id = static_cast<int>(textures.size());
+  if (!freeSlots.empty()) {
+    id = freeSlots.back();
+    freeSlots.pop_back();
+    textures[static_cast<std::size_t>(id)] = t;
+  } else {
+    textures.push_back(t);
+  }
+  ref.id = id;
+  ref.width = image->w;
+  ref.height = image->h;
+  return ref;
+}
+
+SDL_Texture* RenderBackend::texture(TextureRef ref) const {
+  if (ref.id < 0 || static_cast<std::size_t>(ref.id) >= textures.size()) return nullptr;
+  return textures[static_cast<std::size_t>(ref.id)];
+}
+
+RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
+  auto [it, added] = sprites.try_emplace(file);
+  SpriteSource& src = it->second;
+  if (!added) return src;
+  const bool svg = endsWith(file, ".svg");
+  if (!svg && !endsWith(file, ".png")) {
+    log.line("render: sprite '" + file + "' is neither .svg nor .png; not drawn");
+    return src;
+  }
+  std::ifstream in(art + "/" + file, std::ios::binary);
+  if (!in) {
+    log.line("render: sprite 'art/" + file + "' not found; not drawn");
+    return src;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  src.bytes = bytes.str();
+  src.svg = svg;
+  if (svg) {
+    src.localSize = svgSize(src.bytes) / 100.0f;
+  } else {
+    // A PNG is decoded once; its pixels give its size.
+    SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size())), 1);
+    if (image) {
+      src.localSize = Vec2(static_cast<float>(image->w), static_cast<float>(image->h)) / 100.0f;
+      src.rasters[0] = adopt(image);
+      SDL_FreeSurface(image);
+    }
+    src.bytes.clear();
+  }
+  src.loaded = src.localSize.x > 0.0f && src.localSize.y > 0.0f;
+  if (!src.loaded) log.line("render: sprite 'art/" + file + "' could not be read; not drawn");
+  return src;
+}
+
+TextureRef RenderBackend::rasterize(SpriteSource& src, int bucket) {
+  const float longSide = std::round(std::exp2(static_cast<float>(bucket) / 2.0f));
+  const float aspect = src.localSize.x / src.localSize.y;
+  const int w = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide : longSide * aspect)));
+  const int h = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide / aspect : longSide)));
+  SDL_RWops* in = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+  SDL_Surface* image = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+  if (in) SDL_RWclose(in);
+  const TextureRef ref = adopt(image);
+  if (image) SDL_FreeSurface(image);
+  return ref;
+}
+
+TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
+  SpriteSource& src = source(file);
+  if (!src.loaded) return {};
+  if (!src.svg) return src.rasters[0];
+  const int bucket = bucketFor(std::max(std::abs(pixelSize.x), std::abs(pixelSize.y)));
+  auto it = src.rasters.find(bucket);
+  if (it != src.rasters.end()) return it->second;
+  const TextureRef ref = rasterize(src, bucket);
+  if (!ref.valid()) log.line("render: sprite 'art/" + file + "' could not be rasterised: " + SDL_GetError());
+  src.rasters[bucket] = ref;
+  return ref;
+}
+
+Vec2 RenderBackend::spriteLocalSize(const std::string& file) { return source(file).localSize; }
+
+TextureRef RenderBackend::createTexture(const Image& image) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const TextureRef ref = adopt(s);
+  if (s) SDL_FreeSurface(s);
+  return ref;
+}
+
+void RenderBackend::releaseTexture(TextureRef& ref) {
+  if (SDL_Texture* t = texture(ref)) {
+    SDL_DestroyTexture(t);
+    textures[static_cast<std::size_t>(ref.id)] = nullptr;
+    freeSlots.push_back(ref.id);
+  }
+  ref = {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void RenderBackend::drawTexture(const TextureQuad& quad) {
+  SDL_Texture* t = texture(quad.texture);
+  if (!t) return;
+  SDL_SetTextureColorMod(t, toByte(quad.tint.r), toByte(quad.tint.g), toByte(quad.tint.b));
+  SDL_SetTextureAlphaMod(t, toByte(quad.tint.a));
+  const SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x,
+                      quad.size.y};
+  const bool whole = quad.source == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  const float tw = static_cast<float>(quad.texture.width), th = static_cast<float>(quad.texture.height);
+  const SDL_Rect src{static_cast<int>(quad.source.x * tw), static_cast<int>(quad.source.y * th),
+                     std::max(1, static_cast<int>(quad.source.z * tw)), std::max(1, static_cast<int>(quad.source.w * th))};
+  const SDL_Rect* srcRect = whole ? nullptr : &src;
+  if (quad.angleDegrees == 0.0f && !quad.flipX && !quad.flipY) {
+    SDL_RenderCopyF(renderer, t, srcRect, &dst);
+    return;
+  }
+  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer, t, srcRect, &dst, -quad.angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderBackend::drawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                 TextureRef ref) {
+  if (vertices.empty() || indices.empty()) return;
+  scratch.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const RenderVertex& v = vertices[i];
+    scratch[i] = SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+                            SDL_Color{toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                            SDL_FPoint{v.uv.x, v.uv.y}};
+  }
+  SDL_Texture* t = texture(ref);
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
+  SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void RenderBackend::drawLines(std::span<const Vec2> points, Color color) {
+  SDL_SetRenderDrawColor(renderer, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+  for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+    SDL_RenderDrawLineF(renderer, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+}
+
+void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
+  SDL_SetRenderDrawColor(renderer, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+  const SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
+  SDL_RenderFillRectF(renderer, &r);
+}
+
+Image RenderBackend::readContent() const {
+  Image image;
+  if (!renderer) return image;
+  const SDL_Rect area{static_cast<int>(std::round(view.contentOffset.x)), static_cast<int>(std::round(view.contentOffset.y)),
+                      static_cast<int>(std::round(kDesignWidth * view.designScale)),
+                      static_cast<int>(std::round(kDesignHeight * view.designScale))};
+  image.width = area.w;
+  image.height = area.h;
+  image.rgba.assign(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4, 0);
+  if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), area.w * 4) != 0) {
+    log.line(std::string("render: could not read the frame: ") + SDL_GetError());
+    return Image{};
+  }
+  // A read-back target's alpha means nothing once drawn; a screenshot is opaque.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+}  // namespace pelloran

@@ -1,0 +1,103 @@
+#pragma once
+
+// Internal to engine/render: the SDL side of drawing. Nothing outside this folder includes it.
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/render_types.h"
+
+namespace pelloran {
+
+class Log;
+
+/// How the design screen and the main camera map to output pixels this frame.
+struct ViewMapping {
+  /// Output size in pixels and the letterboxed design area inside it.
+  Vec2 outputSize{1280.0f, 720.0f};
+  Vec2 contentOffset{0.0f};
+  float designScale = 1.0f;
+  /// Camera: world position at the centre and output pixels per world unit (0: no camera).
+  Vec2 eye{0.0f};
+  float pixelsPerUnit = 0.0f;
+
+  Vec2 worldToPixels(Vec2 w) const {
+    const Vec2 centre = contentOffset + Vec2(640.0f, 360.0f) * designScale;
+    return Vec2(centre.x + (w.x - eye.x) * pixelsPerUnit, centre.y - (w.y - eye.y) * pixelsPerUnit);
+  }
+  Vec2 designToPixels(Vec2 d) const {
+    return Vec2(contentOffset.x + d.x * designScale, contentOffset.y + (720.0f - d.y) * designScale);
+  }
+  Vec2 pixelsToDesign(Vec2 p) const {
+    return Vec2((p.x - contentOffset.x) / designScale, 720.0f - (p.y - contentOffset.y) / designScale);
+  }
+};
+
+/// Owns the SDL renderer (on a window or on a memory surface) and every texture.
+class RenderBackend {
+ public:
+  /// A window of the design size (or full screen), or a 1280 × 720 memory surface when headless.
+  RenderBackend(Log& log, std::string artDir, bool headless, bool fullscreen);
+  ~RenderBackend();
+  RenderBackend(const RenderBackend&) = delete;
+  RenderBackend& operator=(const RenderBackend&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer; }
+  SDL_Window* window() const { return sdlWindow; }
+  bool hasWindow() const { return sdlWindow != nullptr; }
+  /// Output size in pixels (the drawable size of the window).
+  Vec2 outputSize() const;
+  void toggleFullscreen();
+
+  ViewMapping view;
+
+  TextureRef sprite(const std::string& file, Vec2 pixelSize);
+  Vec2 spriteLocalSize(const std::string& file);
+  TextureRef createTexture(const Image& image);
+  void releaseTexture(TextureRef& texture);
+  SDL_Texture* texture(TextureRef ref) const;
+
+  void drawTexture(const TextureQuad& quad);
+  void drawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices, TextureRef texture);
+  void drawLines(std::span<const Vec2> points, Color color);
+  void fillRect(Vec2 topLeft, Vec2 size, Color color);
+
+  /// Reads the letterboxed design area of the render target.
+  Image readContent() const;
+
+ private:
+  struct SpriteSource {
+    bool loaded = false;
+    bool svg = false;
+    std::string bytes;
+    Vec2 localSize{0.0f};
+    /// Raster size bucket → texture.
+    std::map<int, TextureRef> rasters;
+  };
+  SpriteSource& source(const std::string& file);
+  TextureRef adopt(SDL_Surface* surface);
+  TextureRef rasterize(SpriteSource& src, int bucket);
+
+  Log& log;
+  std::string art;
+  SDL_Window* sdlWindow = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool videoStarted = false;
+  std::vector<SDL_Texture*> textures;
+  std::vector<int> freeSlots;
+  std::unordered_map<std::string, SpriteSource> sprites;
+  std::vector<SDL_Vertex> scratch;
+  std::vector<SDL_FPoint> scratchPoints;
+};
+
+/// Colour channel 0…1 to 0…255.
+inline Uint8 toByte(float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace pelloran

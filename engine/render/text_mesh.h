@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/drawable_component.h"
+
+namespace pelloran {
+
+struct TypeInfo;
+
+/// Horizontal placement of text against its object's position.
+enum class TextAnchor { Left = 0, Center = 1, Right = 2 };
+
+/// Text in the world (score pop-ups, signs), drawn through the renderer's TextRasterizer at its
+/// size on screen, rotated and scaled with its object. Draws nothing until a rasterizer is set.
+class TextMesh : public DrawableComponent {
+ public:
+  static void reflect(TypeInfo& type);
+
+  std::string text;
+  /// Height of a line in world units (before the object's scale).
+  float size = 0.5f;
+  Color color{};
+  /// TextStyleBits.
+  int style = 0;
+  /// Font name; empty: the default for the text.
+  std::string font;
+  TextAnchor anchor = TextAnchor::Center;
+
+  void draw(RenderContext& context) override;
+
+ private:
+  bool warned = false;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,71 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/ui/ui_graphic.h"
+
+namespace pelloran {
+namespace {
+
+void collectGraphics(const GameObject& object, bool isRoot, std::vector<UIGraphic*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (!isRoot && object.getComponent<Canvas>()) return;
+  for (UIGraphic* g : object.getComponents<UIGraphic>())
+    if (g->enabled()) out.push_back(g);
+  for (const auto& child : object.children()) collectGraphics(*child, false, out);
+}
+
+}  // namespace
+
+void Canvas::reflect(TypeInfo& type) { Reflector<Canvas>(type, "Canvas").field("sortingOrder", &Canvas::sortingOrder); }
+
+SortKey Canvas::sortKey() const { return SortKey{kUiSortingLayer, sortingOrder}; }
+
+void Canvas::onEnable() {
+  engine().renderer().addDrawable(*this);
+  registered = true;
+}
+
+void Canvas::onDisable() {
+  if (registered) engine().renderer().removeDrawable(*this);
+  registered = false;
+}
+
+void Canvas::draw(RenderContext& context) {
+  for (UIGraphic* g : graphicsInDrawOrder()) g->drawUI(context);
+}
+
+void Canvas::update() {
+  // One canvas reads the pointer for all of them, so the top-most element wins across canvases.
+  const std::vector<Canvas*> all = engine().findObjectsOfType<Canvas>();
+  if (all.empty() || all.front() != this) return;
+  events.process(engine());
+}
+
+std::vector<UIGraphic*> Canvas::graphicsInDrawOrder() const {
+  std::vector<UIGraphic*> out;
+  collectGraphics(gameObject(), true, out);
+  return out;
+}
+
+std::vector<Canvas*> Canvas::canvasesInDrawOrder(const Engine& engine) {
+  std::vector<Canvas*> all = engine.findObjectsOfType<Canvas>();
+  std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return all;
+}
+
+UIGraphic* Canvas::raycast(const Engine& engine, Vec2 point) {
+  const std::vector<Canvas*> canvases = canvasesInDrawOrder(engine);
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    const std::vector<UIGraphic*> graphics = (*c)->graphicsInDrawOrder();
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+      if ((*g)->raycastTarget && (*g)->screenRect().contains(point)) return *g;
+  }
+  return nullptr;
+}
+
+}  // namespace pelloran

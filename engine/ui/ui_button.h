@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_pointer.h"
+
+namespace pelloran {
+
+class GameObject;
+class UIGraphic;
+
+/// One operation a button calls: a component on an object, by their names. Scene files write
+/// {"target": "/Path/To/Object", "component": "GameManager", "operation": "Replay"}.
+struct UIButtonCall {
+  Ref<GameObject> target;
+  std::string component;
+  std::string operation;
+};
+
+/// A clickable element: tints its graphic while pressed and, on a click, calls its operations
+/// in order and then its code listeners. Hidden, disabled or not interactable: no click.
+class UIButton : public Component, public UIPointerHandler {
+ public:
+  static void reflect(TypeInfo& type);
+
+  bool interactable = true;
+  Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  /// Called by a click, in order.
+  std::vector<UIButtonCall> onClick;
+
+  /// Adds code to run on a click, after the operations.
+  void addClickListener(std::function<void()> listener);
+  void removeAllClickListeners() { listeners.clear(); }
+  /// Runs the click now (operations, then listeners), as a tap would.
+  void click();
+  bool pressed() const { return isPressed; }
+
+  bool wantsClicks() const override;
+  void onPointerDown(const UIPointerEvent&) override;
+  void onPointerUp(const UIPointerEvent&) override;
+  void onPointerClick(const UIPointerEvent&) override;
+
+  void onEnable() override;
+  void onDisable() override;
+  void lateUpdate() override;
+
+ private:
+  void applyTint();
+  std::vector<std::function<void()>> listeners;
+  bool isPressed = false;
+};
+
+}  // namespace pelloran

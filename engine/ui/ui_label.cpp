@@ -1,0 +1,86 @@
+#include "engine/ui/ui_label.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/render/render_context.h"
+#include "engine/text/font_text_rasterizer.h"
+
+namespace pelloran {
+
+void UILabel::reflect(TypeInfo& type) {
+  Reflector<UILabel>(type, "UILabel")
+      .field("color", static_cast<Color UILabel::*>(&UIGraphic::color))
+      .field("raycastTarget", static_cast<bool UILabel::*>(&UIGraphic::raycastTarget))
+      .field("text", &UILabel::text)
+      .field("fontSize", &UILabel::fontSize)
+      .field("bold", &UILabel::bold)
+      .field("lineSpacing", &UILabel::lineSpacing)
+      .field("alignment", &UILabel::alignment)
+      .field("wrap", &UILabel::wrap)
+      .field("richText", &UILabel::richText);
+}
+
+TextStyle UILabel::styleFor(float outputScale) const {
+  const UIFrame frame = UIRect::frameOf(gameObject());
+  TextStyle style;
+  style.pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * outputScale * std::abs(frame.scale.y)));
+  style.bold = bold;
+  // Alpha is applied when drawing, so a fading label is not drawn again each frame.
+  const Color c = drawColor();
+  style.color = Color{c.r, c.g, c.b, 1.0f};
+  style.wrapWidth = wrap ? std::max(1, static_cast<int>(frame.size.x * std::abs(frame.scale.x) * outputScale)) : 0;
+  style.alignment = alignment;
+  style.lineSpacing = lineSpacing;
+  style.richText = richText;
+  return style;
+}
+
+namespace {
+
+// Cuts a quad (output pixels) to a design rectangle through its source part; false when
+// nothing is left.
+bool cutToClip(RenderContext& context, const DesignRect& clip, TextureQuad& quad) {
+  const Vec2 a = context.designToPixels({clip.min.x, clip.max.y});
+  const Vec2 b = context.designToPixels({clip.max.x, clip.min.y});
+  const Vec2 lo = quad.center - quad.size * 0.5f;
+  const Vec2 hi = quad.center + quad.size * 0.5f;
+  const Vec2 cutLo = glm::max(lo, a);
+  const Vec2 cutHi = glm::min(hi, b);
+  if (cutHi.x <= cutLo.x || cutHi.y <= cutLo.y) return false;
+  quad.source = {(cutLo.x - lo.x) / quad.size.x, (cutLo.y - lo.y) / quad.size.y, (cutHi.x - cutLo.x) / quad.size.x,
+                 (cutHi.y - cutLo.y) / quad.size.y};
+  quad.center = (cutLo + cutHi) * 0.5f;
+  quad.size = cutHi - cutLo;
+  return true;
+}
+
+}  // namespace
+
+void UILabel::drawUI(RenderContext& context) {
+  if (text.empty() || fontSize <= 0) return;
+  const float outputScale = context.pixelsPerDesignPixel();
+  const CachedText& cached = FontTextRasterizer::of(engine()).text(context, text, styleFor(outputScale));
+  if (!cached.texture.valid()) return;
+  const DesignRect rect = screenRect();
+  const Vec2 topLeft = context.designToPixels({rect.min.x, rect.max.y});
+  const Vec2 bottomRight = context.designToPixels({rect.max.x, rect.min.y});
+  const Vec2 imageSize(static_cast<float>(cached.image->pixels.width), static_cast<float>(cached.image->pixels.height));
+  const Vec2 room = bottomRight - topLeft;
+  // Output pixels run down; the text block sits at the top, middle or bottom of the rectangle.
+  const float x = topLeft.x + (room.x - imageSize.x) * 0.5f * static_cast<float>(horizontalPlace(alignment) + 1);
+  const float y = topLeft.y + (room.y - imageSize.y) * 0.5f * static_cast<float>(verticalPlace(alignment) + 1);
+  TextureQuad quad;
+  quad.texture = cached.texture;
+  quad.size = imageSize;
+  quad.center = Vec2(std::round(x), std::round(y)) + imageSize * 0.5f;
+  quad.angleDegrees = UIRect::frameOf(gameObject()).angleDegrees;
+  quad.tint = Color{1.0f, 1.0f, 1.0f, drawColor().a};
+  if (const std::optional<DesignRect> clip = clipRect()) {
+    if (!cutToClip(context, *clip, quad)) return;
+  }
+  context.drawTexture(quad);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,210 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/render_test_support.h"
+
+namespace pelloran {
+namespace {
+
+bool isRed(Color c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; }
+bool isBlue(Color c) { return c.b > 0.9f && c.r < 0.1f && c.g < 0.1f; }
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content = test::scratchContentDir("renderer");
+    test::writeFlatSvg(content, "red.svg", "#ff0000", 100, 100);
+    test::writeFlatSvg(content, "blue.svg", "#0000ff", 100, 100);
+    engine = test::headlessEngine(content);
+    camera = &test::addMainCamera(*engine, Vec3(0.0f, 0.0f, -10.0f), 5.0f);
+    camera->background = Color{0.0f, 1.0f, 0.0f, 1.0f};
+  }
+
+  SpriteRenderer& addSprite(const char* file, const char* layer, int order, Vec3 position = Vec3(0.0f)) {
+    GameObject& o = engine->createObject(file);
+    o.transform().setLocalPosition(position);
+    SpriteRenderer& s = o.addComponent<SpriteRenderer>();
+    s.sprite = file;
+    s.sortingLayer = layer;
+    s.orderInLayer = order;
+    return s;
+  }
+
+  std::filesystem::path content;
+  std::unique_ptr<Engine> engine;
+  Camera* camera = nullptr;
+};
+
+struct SortCase {
+  const char* name;
+  const char* firstLayer;
+  int firstOrder;
+  const char* secondLayer;
+  int secondOrder;
+  bool firstOnTop;
+};
+
+TEST_F(RendererTest, SortsByLayerThenOrderThenRegistration) {
+  const SortCase cases[] = {
+      {"Foreground over Default despite order", "Foreground", 0, "Default", 10, true},
+      {"Default over Background", "Background", 5, "Default", -5, false},
+      {"higher order in the same layer", "Default", 2, "Default", 1, true},
+      {"later registration on a tie", "Default", 0, "Default", 0, false},
+      {"UI over Foreground", "UI", 0, "Foreground", 100, true},
+  };
+  for (const SortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer& first = addSprite("red.svg", c.firstLayer, c.firstOrder);
+    SpriteRenderer& second = addSprite("blue.svg", c.secondLayer, c.secondOrder);
+    engine->runFrame();
+    const Image frame = engine->renderer().captureFrame();
+    ASSERT_EQ(frame.width, 1280);
+    ASSERT_EQ(frame.height, 720);
+    const Color centre = frame.pixel(640, 360);
+    EXPECT_TRUE(c.firstOnTop ? isRed(centre) : isBlue(centre));
+    engine->destroy(first.gameObject());
+    engine->destroy(second.gameObject());
+    engine->runFrame();
+  }
+}
+
+TEST_F(RendererTest, PlacesSpritesThroughTheCameraWithYUp) {
+  // 5 units of half height over 360 px: 72 px a unit; a 100-px SVG is one unit wide.
+  addSprite("red.svg", "Default", 0, Vec3(2.0f, 1.0f, 0.0f));
+  camera->transform().setLocalPosition(Vec3(1.0f, 0.0f, -10.0f));
+  engine->runFrame();
+  const Image frame = engine->renderer().captureFrame();
+  EXPECT_TRUE(isRed(frame.pixel(640 + 72, 360 - 72)));
+  EXPECT_TRUE(isRed(frame.pixel(640 + 72 + 30, 360 - 72 - 30)));
+  EXPECT_FALSE(isRed(frame.pixel(640 + 72 + 40, 360 - 72)));
+  EXPECT_FALSE(isRed(frame.pixel(640, 360)));
+  EXPECT_FALSE(isRed(frame.pixel(640 + 72, 360 + 72)));
+}
+
+TEST_F(RendererTest, TintFlipsAndScaleFollowTheTransform) {
+  SpriteRenderer& s = addSprite("red.svg", "Default", 0);
+  s.gameObject().transform().setLocalScale(Vec3(3.0f, 0.5f, 1.0f));
+  s.gameObject().transform().setLocalRotation(rotationZ(90.0f));
+  s.color = Color{1.0f, 1.0f, 1.0f, 0.5f};
+  engine->runFrame();
+  const Image frame = engine->renderer().captureFrame();
+  // Turned a quarter: 3 units tall, half a unit wide, half see-through over green.
+  const Color inside = frame.pixel(640, 360 - 100);
+  EXPECT_NEAR(inside.r, 0.5f, 0.06f);
+  EXPECT_NEAR(inside.g, 0.5f, 0.06f);
+  EXPECT_FALSE(isRed(frame.pixel(640 + 30, 360)));
+  EXPECT_NEAR(frame.pixel(640 + 30, 360).g, 1.0f, 0.01f);
+}
+
+TEST_F(RendererTest, MissingImageLogsOnceAndDrawsNothing) {
+  addSprite("nowhere.svg", "Default", 0);
+  addSprite("nowhere.svg", "Foreground", 0);
+  for (int i = 0; i < 3; ++i) engine->runFrame();
+  const Image frame = engine->renderer().captureFrame();
+  EXPECT_NEAR(frame.pixel(640, 360).g, 1.0f, 0.01f);
+  const auto& lines = engine->log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("nowhere.svg") != std::string::npos; }),
+            1);
+}
+
+TEST_F(RendererTest, CullsSpritesOutsideTheView) {
+  addSprite("red.svg", "Default", 0);
+  addSprite("blue.svg", "Default", 0, Vec3(40.0f, 0.0f, 0.0f));
+  engine->runFrame();
+  engine->renderer().captureFrame();
+  // The renderer's own fragment and debug-line drawables are always in the list.
+  EXPECT_EQ(engine->renderer().lastFrameStats().culled, 1);
+  EXPECT_EQ(engine->renderer().lastFrameStats().drawn, 3);
+}
+
+TEST_F(RendererTest, DisabledSpriteIsNotDrawn) {
+  SpriteRenderer& s = addSprite("red.svg", "Default", 0);
+  s.setEnabled(false);
+  engine->runFrame();
+  EXPECT_NEAR(engine->renderer().captureFrame().pixel(640, 360).g, 1.0f, 0.01f);
+  s.setEnabled(true);
+  engine->runFrame();
+  EXPECT_TRUE(isRed(engine->renderer().captureFrame().pixel(640, 360)));
+}
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+TEST(RenderDemo, HeadlessScreenshotIsAVariedPngOfTheDesignSize) {
+  EngineConfig c;
+  c.headless = true;
+  c.quietLog = true;
+  c.dataDir = test::scratchContentDir("demo").string();
+  registerEngineComponents();
+  Engine engine(c);
+  ASSERT_TRUE(engine.loadSceneNow("RenderDemo")) << engine.lastSceneError();
+  for (int i = 0; i < 90; ++i) engine.runFrame();
+
+  const Image frame = engine.renderer().captureFrame();
+  ASSERT_EQ(frame.width, 1280);
+  ASSERT_EQ(frame.height, 720);
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < 720; y += 8)
+    for (int x = 0; x < 1280; x += 8) {
+      const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
+      colours.insert((std::uint32_t{frame.rgba[i]} << 16) | (std::uint32_t{frame.rgba[i + 1]} << 8) | frame.rgba[i + 2]);
+    }
+  EXPECT_GT(colours.size(), 200u);
+  EXPECT_FALSE(engine.log().contains("not found"));
+
+  const std::string file = (test::scratchContentDir("demo") / "shot.png").string();
+  ASSERT_TRUE(engine.renderer().saveScreenshot(file));
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  ASSERT_TRUE(in.good());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(header + 1), 3), "PNG");
+  EXPECT_EQ(bigEndian32(header + 16), 1280u);
+  EXPECT_EQ(bigEndian32(header + 20), 720u);
+}
+
+}  // namespace
+}  // namespace pelloran
+
+namespace pelloran {
+namespace {
+
+TEST(RendererWindow, WindowPathDrawsPresentsAndCapturesOnTheDummyDriver) {
+  // SDL's dummy video driver gives a real window and renderer without a display.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const auto content = test::scratchContentDir("window");
+  test::writeFlatSvg(content, "red.svg", "#ff0000", 100, 100);
+  EngineConfig c;
+  c.quietLog = true;
+  c.contentDir = content.string();
+  c.dataDir = content.string();
+  registerEngineComponents();
+  Engine engine(c);
+  test::addMainCamera(engine);
+  engine.createObject("Red").addComponent<SpriteRenderer>().sprite = "red.svg";
+  for (int i = 0; i < 3; ++i) engine.runFrame(1.0f / 60.0f);
+  if (!engine.renderer().hasWindow()) GTEST_SKIP() << "no dummy video driver in this SDL";
+  EXPECT_FALSE(engine.quitRequested());
+  EXPECT_FALSE(engine.time().paused);
+  const Image frame = engine.renderer().captureFrame();
+  ASSERT_EQ(frame.width, 1280);
+  ASSERT_EQ(frame.height, 720);
+  EXPECT_GT(frame.pixel(640, 360).r, 0.9f);
+  EXPECT_LT(frame.pixel(640, 360).g, 0.1f);
+  // Window points map back onto the design screen, y up.
+  const Vec2 p = engine.renderer().windowToScreen(Vec2(0.0f, 0.0f));
+  EXPECT_NEAR(p.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(p.y, 720.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace pelloran

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflector.h"
+#include "engine/render/renderer.h"
+#include "engine/text/font_text_rasterizer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "tests/support/headless_engine.h"
+
+namespace pelloran {
+namespace {
+
+// Counts the operations buttons call and the drags its scroll view reports.
+class UiProbe : public Component, public UIDragListener {
+ public:
+  static void reflect(TypeInfo& type) { Reflector<UiProbe>(type, "UiProbe").operation("Replay", &UiProbe::Replay); }
+  void Replay() { ++replays; }
+  void onBeginDrag(const UIPointerEvent&) override { ++dragBegins; }
+  void onDrag(const UIPointerEvent&) override { ++drags; }
+  void onEndDrag(const UIPointerEvent&) override { ++dragEnds; }
+  int replays = 0;
+  int dragBegins = 0;
+  int drags = 0;
+  int dragEnds = 0;
+};
+
+// A canvas with a button at (200, 600) in the design screen whose click calls UiProbe.Replay, a
+// panel drawn over the screen's right half, and a scroll view with a wide content strip.
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Game", "components": [{"type": "UiProbe"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}], "children": [
+    {"name": "Replay", "components": [
+      {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [200, 600], "sizeDelta": [160, 60]},
+      {"type": "UIImage", "color": "#3366ccff"},
+      {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Replay"}]}],
+     "children": [{"name": "Label", "components": [
+      {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "UILabel", "text": "Replay", "fontSize": 24, "alignment": 4}]}]},
+    {"name": "Under", "components": [
+      {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [1000, 600], "sizeDelta": [160, 60]},
+      {"type": "UIImage"},
+      {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Replay"}]}]},
+    {"name": "Panel", "components": [
+      {"type": "UIRect", "anchorMin": [0.5, 0.5], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "UIImage", "color": [1, 1, 1, 0.5]}]},
+    {"name": "Scroll", "components": [
+      {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [640, 150], "sizeDelta": [800, 200]},
+      {"type": "UIImage", "color": [0, 0, 0, 0.3]},
+      {"type": "UIScrollView", "content": "Content", "vertical": false},
+      {"type": "UiProbe"}],
+     "children": [{"name": "Content", "components": [
+      {"type": "UIRect", "sizeDelta": [3200, 200]}]}]}
+  ]}
+]})";
+
+class UiTest : public ::testing::Test {
+ protected:
+  UiTest() {
+    TypeRegistry::ensure<UiProbe>();
+    EXPECT_TRUE(engine->loadSceneFromText("UiTest", kScene, "ui_test.json")) << engine->lastSceneError();
+    engine.frames(1);
+  }
+  UiProbe& game() { return *engine->find("Game")->getComponent<UiProbe>(); }
+  void tap(Vec2 p) {
+    engine->input().pressPointer(p);
+    engine.frames(1);
+    engine->input().releasePointer(p);
+    engine.frames(1);
+  }
+  testing::HeadlessEngine engine;
+};
+
+TEST_F(UiTest, AClickReachesTheBoundOperationUnlessTheButtonCannotTakeIt) {
+  tap({200, 600});  // on the label, which passes the click to its button
+  EXPECT_EQ(game().replays, 1);
+
+  GameObject& button = *engine->find("Canvas/Replay");
+  button.getComponent<UIButton>()->interactable = false;
+  tap({200, 600});
+  EXPECT_EQ(game().replays, 1);
+
+  button.getComponent<UIButton>()->interactable = true;
+  button.setActive(false);
+  tap({200, 600});
+  EXPECT_EQ(game().replays, 1);
+
+  button.setActive(true);
+  tap({200, 600});
+  EXPECT_EQ(game().replays, 2);
+
+  // Pressing and moving off before the release is no click; a panel on top takes the tap.
+  engine->input().pressPointer({200, 600});
+  engine.frames(1);
+  engine->input().releasePointer({600, 300});
+  engine.frames(1);
+  EXPECT_EQ(game().replays, 2);
+  tap({1000, 600});
+  EXPECT_EQ(game().replays, 2);
+  engine->find("Canvas/Panel")->setActive(false);
+  tap({1000, 600});
+  EXPECT_EQ(game().replays, 3);
+}
+
+TEST_F(UiTest, TheScrollViewMovesItsContentAndReportsItsDrags) {
+  UIRect& content = *engine->find("Canvas/Scroll/Content")->getComponent<UIRect>();
+  UiProbe& listener = *engine->find("Canvas/Scroll")->getComponent<UiProbe>();
+  const float start = content.anchoredPosition.x;
+  engine->input().pressPointer({640, 150});
+  engine.frames(1);
+  for (int i = 1; i <= 5; ++i) {
+    engine->input().movePointer({640.0f - 20.0f * static_cast<float>(i), 150});
+    engine.frames(1);
+  }
+  EXPECT_EQ(listener.dragBegins, 1);
+  EXPECT_GE(listener.drags, 4);
+  EXPECT_EQ(listener.dragEnds, 0);
+  EXPECT_NEAR(content.anchoredPosition.x, start - 100.0f, 1.0f);
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0.0f);  // horizontal only
+
+  engine->input().releasePointer({540, 150});
+  engine.frames(1);
+  EXPECT_EQ(listener.dragEnds, 1);
+  const float released = content.anchoredPosition.x;
+  EXPECT_LT(engine->find("Canvas/Scroll")->getComponent<UIScrollView>()->velocity().x, 0.0f);
+  engine.frames(300);
+  // It glides on, slowing down, and stops.
+  EXPECT_LT(content.anchoredPosition.x, released - 10.0f);
+  EXPECT_FLOAT_EQ(engine->find("Canvas/Scroll")->getComponent<UIScrollView>()->velocity().x, 0.0f);
+}
+
+TEST_F(UiTest, ContentPulledPastItsEndSpringsBack) {
+  UIRect& content = *engine->find("Canvas/Scroll/Content")->getComponent<UIRect>();
+  // Content 3200 wide in an 800 view, centred: it may move 1200 either way.
+  content.anchoredPosition.x = 1500.0f;
+  engine.frames(90);
+  EXPECT_NEAR(content.anchoredPosition.x, 1200.0f, 1.0f);
+}
+
+TEST_F(UiTest, RadialFillAtAQuarterCoversAQuarter) {
+  GameObject& canvas = *engine->find("Canvas");
+  GameObject& ring = engine->createObject("Ring", &canvas);
+  UIRect& rect = ring.addComponent<UIRect>();
+  rect.anchorMin = rect.anchorMax = Vec2(0.0f);
+  rect.anchoredPosition = {300, 300};
+  rect.sizeDelta = {200, 120};
+  UIImage& image = ring.addComponent<UIImage>();
+  image.color = {1, 0, 0, 1};
+  image.filled = true;
+  image.fillMethod = FillMethod::Radial360;
+  image.fillAmount = 0.25f;
+  for (int origin = 0; origin < 4; ++origin) {
+    for (bool clockwise : {true, false}) {
+      image.fillOrigin = origin;
+      image.fillClockwise = clockwise;
+      const std::vector<Vec2> poly = image.fillPolygon(rect.screenRect());
+      float area = 0.0f;
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const Vec2 a = poly[i];
+        const Vec2 b = poly[(i + 1) % poly.size()];
+        area += a.x * b.y - b.x * a.y;
+      }
+      EXPECT_NEAR(std::abs(area) * 0.5f, 200.0f * 120.0f * 0.25f, 1.0f) << origin << clockwise;
+    }
+  }
+  image.fillAmount = 0.6f;
+  const std::vector<Vec2> poly = image.fillPolygon(rect.screenRect());
+  float area = 0.0f;
+  for (std::size_t i = 0; i < poly.size(); ++i) area += poly[i].x * poly[(i + 1) % poly.size()].y - poly[(i + 1) % poly.size()].x * poly[i].y;
+  EXPECT_GT(std::abs(area) * 0.5f, 200.0f * 120.0f * 0.5f);
+
+  // Drawn: the red pixels of the quarter ring, from the bottom clockwise (the rectangle's
+  // lower-left quarter), in a headless frame.
+  image.fillAmount = 0.25f;
+  image.fillOrigin = 0;
+  image.fillClockwise = true;
+  engine->find("Canvas/Panel")->setActive(false);
+  engine->find("Canvas/Scroll")->setActive(false);
+  engine->find("Canvas/Replay")->setActive(false);
+  engine->find("Canvas/Under")->setActive(false);
+  const Image frame = engine->renderer().captureFrame();
+  ASSERT_GT(frame.width, 0);
+  const float s = static_cast<float>(frame.width) / 1280.0f;
+  int red = 0;
+  int redOutsideQuarter = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      const Color c = frame.pixel(x, y);
+      if (c.r < 0.9f || c.g > 0.1f || c.b > 0.1f) continue;
+      ++red;
+      const float dx = static_cast<float>(x) / s;
+      const float dy = 720.0f - static_cast<float>(y) / s;
+      if (dx > 301.0f || dy > 301.0f) ++redOutsideQuarter;
+    }
+  EXPECT_NEAR(static_cast<float>(red), 200.0f * 120.0f * 0.25f * s * s, 200.0f * 120.0f * 0.25f * s * s * 0.05f);
+  EXPECT_EQ(redOutsideQuarter, 0);
+}
+
+TEST_F(UiTest, ALabelIsRasterisedOnceAndThenComesFromTheCache) {
+  FontTextRasterizer& text = FontTextRasterizer::of(*engine);
+  engine->renderer().captureFrame();
+  const std::size_t misses = text.cache().misses();
+  const std::size_t hits = text.cache().hits();
+  engine->renderer().captureFrame();
+  EXPECT_EQ(text.cache().misses(), misses);
+  EXPECT_GT(text.cache().hits(), hits);
+
+  UILabel& label = *engine->find("Canvas/Replay/Label")->getComponent<UILabel>();
+  label.setText("Level Cleared");
+  engine->renderer().captureFrame();
+  EXPECT_EQ(text.cache().misses(), misses + 1);
+}
+
+TEST_F(UiTest, LabelsInEveryLanguageDrawWithoutMissingGlyphs) {
+  const std::vector<std::string> titles = {"Level Cleared", "Niveau effacé", "نجاح المستوى", "Niveau gewist",
+                                           "Level abgeschlossen", "Livello finito", "レベルクリア", "Poziom wyczyszczone",
+                                           "Nível concluído", "Уровень очищен", "Nivel completado", "Seviye tamamlandı",
+                                           "等级完成"};
+  UILabel& label = *engine->find("Canvas/Replay/Label")->getComponent<UILabel>();
+  FontTextRasterizer& text = FontTextRasterizer::of(*engine);
+  for (const std::string& title : titles) {
+    label.setText(title);
+    label.setBold(true);
+    engine->renderer().captureFrame();
+    const auto image = text.image(title, label.styleFor(1.0f));
+    EXPECT_EQ(image->missingGlyphs, 0) << title;
+    EXPECT_GT(image->pixels.width, 20) << title;
+  }
+}
+
+}  // namespace
+}  // namespace pelloran
