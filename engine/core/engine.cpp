@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/store/key_value_store.h"
+#include "engine/text/font_text_rasterizer.h"
 #include "engine/tween/tween_manager.h"
 
 namespace pelloran {
@@ -23,6 +24,8 @@ Engine::Engine(EngineConfig config)
       physicsWorld(std::make_unique<PhysicsWorld>(*this)),
       sceneRenderer(std::make_unique<Renderer>(*this)) {
   debugLog.setEchoToStderr(!settings.quietLog);
+  // World text and labels share one font cache; fonts themselves open on first use.
+  FontTextRasterizer::of(*this);
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);
   if (!settings.recordFile.empty()) {
     inputRecorder = std::make_unique<InputRecorder>(settings.recordFile);
@@ -383,6 +386,11 @@ void Engine::runFrame(std::optional<float> realSeconds) {
 
   clock.unscaledDeltaTime = real;
   clock.unscaledTime += real;
+  // Sound follows the window's pause only when that changes, so code may pause audio itself.
+  if (clock.paused != windowPaused) {
+    windowPaused = clock.paused;
+    if (audioSystem) audioSystem->setPaused(windowPaused);
+  }
   const float scaled = clock.paused ? 0.0f : std::min(real, clock.maximumDeltaTime) * clock.timeScale;
   clock.time += scaled;
 

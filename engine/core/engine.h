@@ -162,6 +162,7 @@ class Engine {
   std::vector<Ref<Component>> componentDestroyQueue;
   bool listsNeedCompaction = false;
   bool quitting = false;
+  bool windowPaused = false;
 };
 
 template <class T>
