@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_engine.h"
+
 #include <SDL2/SDL.h>
 
 #include <filesystem>
@@ -94,7 +96,8 @@ TEST(Input, WheelZoomsAsATwoFingerPinchAboutTheScreenCentre) {
 }
 
 TEST(Input, SessionIsRecordedAsAScriptThatReplaysTheSameInput) {
-  const std::string file = (std::filesystem::temp_directory_path() / "pelloran_physics_record.txt").string();
+  const testing::TempDir dir;
+  const std::string file = (dir.path() / "record.txt").string();
   std::vector<std::string> seen;
   {
     EngineConfig c = headless();

@@ -7,14 +7,20 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/camera.h"
 
 namespace pelloran::test {
 
+/// A content folder of this process alone: tests run in parallel and must not share files.
 inline std::filesystem::path scratchContentDir(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("pelloran_render_" + name);
+  static int made = 0;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("pelloran_render_" + name + "_" + std::to_string(::getpid()) + "_" +
+                                     std::to_string(made++));
   std::filesystem::create_directories(dir / "art");
   return dir;
 }
