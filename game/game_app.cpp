@@ -1,14 +1,63 @@
 #include "game/game_app.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/input_script.h"
 #include "engine/register_engine_components.h"
+#include "game/actors/bird.h"
+#include "game/actors/bird_animations.h"
+#include "game/actors/box_destroy.h"
+#include "game/actors/box_fall.h"
+#include "game/actors/break_brick.h"
+#include "game/actors/brick.h"
+#include "game/actors/brick_break.h"
+#include "game/actors/destroyer.h"
+#include "game/actors/explode_on_click.h"
+#include "game/actors/on_collision.h"
+#include "game/actors/pig.h"
+#include "game/actors/slingshot.h"
+#include "game/core/game_manager.h"
 #include "game/core/level_scene_source.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/bg_sound_script.h"
+#include "game/menus/sounds_handler.h"
+#include "game/scenery/ad_camera.h"
+#include "game/scenery/camera_follow.h"
+#include "game/scenery/camera_move.h"
+#include "game/scenery/no_zoom_move.h"
+#include "game/scenery/reset.h"
+#include "game/scenery/simple_touch_pad.h"
+#include "game/scenery/zoom_in_out.h"
+#include "game/services/ad_script.h"
 
 namespace pelloran {
 
 void registerGameComponents() {
   registerEngineComponents();
+  TypeRegistry::ensure<GameManager>();
+  TypeRegistry::ensure<Bird>();
+  TypeRegistry::ensure<BirdAnimations>();
+  TypeRegistry::ensure<SlingShot>();
+  TypeRegistry::ensure<Pig>();
+  TypeRegistry::ensure<Brick>();
+  TypeRegistry::ensure<BreakBrick>();
+  TypeRegistry::ensure<BoxDestroy>();
+  TypeRegistry::ensure<boxFall>();
+  TypeRegistry::ensure<Destroyer>();
+  TypeRegistry::ensure<OnCollision>();
+  TypeRegistry::ensure<ExplodeOnClick>();
+  TypeRegistry::ensure<BrickBreak>();
+  TypeRegistry::ensure<AdScript>();
+  TypeRegistry::ensure<AudioManager>();
+  TypeRegistry::ensure<BGSoundScript>();
+  TypeRegistry::ensure<SoundsHandler>();
+  TypeRegistry::ensure<AdCamera>();
+  TypeRegistry::ensure<CameraFollow>();
+  TypeRegistry::ensure<CameraMove>();
+  TypeRegistry::ensure<NoZoomMove>();
+  TypeRegistry::ensure<Reset>();
+  TypeRegistry::ensure<SimpleTouchPad>();
+  TypeRegistry::ensure<ZoomInOut>();
 }
 
 void prepareGame(Engine& engine) {

@@ -9,6 +9,7 @@ namespace pelloran {
 
 class GameObject;
 class Component;
+class Explodable;
 
 /// Process-wide game state shared between scenes and components. Every member is plain static
 /// data that components read and write directly; it is never reset as a whole during play.
@@ -21,7 +22,7 @@ struct Global {
   /// Bottles already counted; entries are never removed (destroyed ones read empty).
   static inline std::vector<Ref<GameObject>> botList;
   /// Fracture components of bottles and planks that have been split.
-  static inline std::vector<Ref<Component>> brokenBotList;
+  static inline std::vector<Ref<Explodable>> brokenBotList;
   static inline bool isBottleCollission = false;
   static inline bool rewardUsed = false;
   static inline bool tutorialDisplaye = false;

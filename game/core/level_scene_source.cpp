@@ -13,8 +13,8 @@ namespace {
 using Json = nlohmann::json;
 
 /// Where the balls wait in their row, left of the slingshot.
-constexpr float kBallRowStartX = -8.6f;
-constexpr float kBallRowSpacing = 0.9f;
+constexpr float kBallRowStartX = -7.5f;
+constexpr float kBallRowSpacing = 0.8f;
 constexpr float kBallRowY = -3.55f;
 
 struct LevelError {
@@ -81,6 +81,8 @@ Json buildScene(const Json& level) {
 
   Json objects = Json::array();
   objects.push_back({{"template", "World_" + world}});
+  // Lets a level run on its own (--scene LEVEL2); the menu's copy wins when there is one.
+  objects.push_back({{"template", "AudioManager"}});
   objects.push_back(
       {{"template", "LevelCommon"},
        {"children",

@@ -1,0 +1,37 @@
+#include "game/actors/break_brick.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/explodable.h"
+#include "engine/physics/explosion_force.h"
+
+namespace pelloran {
+
+namespace {
+
+constexpr float kShatterDelay = 0.5f;
+
+}  // namespace
+
+void BreakBrick::reflect(TypeInfo& type) {
+  Reflector<BreakBrick>(type, "BreakBrick").operation("explodebottle", &BreakBrick::explodebottle);
+}
+
+void BreakBrick::start() { _explodable = Ref<Explodable>(gameObject().getComponent<Explodable>()); }
+
+void BreakBrick::onCollisionEnter(const Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->compareTag("Bird")) return;
+  if (_explodable) invoke("explodebottle", kShatterDelay);
+}
+
+void BreakBrick::explodebottle() {
+  Explodable* explodable = _explodable.get();
+  if (!explodable) return;
+  const Vec3 position = transform().worldPosition();
+  explodable->explode();
+  // Its fragments stay out of Global::brokenBotList: they lie there until the scene ends.
+  if (ExplosionForce* blast = engine().findObjectOfType<ExplosionForce>()) blast->doExplosion(position);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,41 @@
+#include "game/actors/brick_break.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/explodable.h"
+#include "engine/physics/explosion_force.h"
+#include "game/core/global.h"
+
+namespace pelloran {
+
+namespace {
+
+constexpr float kShatterDelay = 0.5f;
+
+}  // namespace
+
+void BrickBreak::reflect(TypeInfo& type) {
+  Reflector<BrickBreak>(type, "BrickBreak")
+      .field("audioSource", &BrickBreak::audioSource)
+      .field("count", &BrickBreak::count)
+      .operation("explodebottle", &BrickBreak::explodebottle);
+}
+
+void BrickBreak::onCollisionEnter(const Collision& collision) {
+  firstTime = false;
+  if (!collision.gameObject || !collision.gameObject->compareTag("Brick")) return;
+  if (_explodable) invoke("explodebottle", kShatterDelay);
+}
+
+void BrickBreak::explodebottle() {
+  Explodable* explodable = _explodable.get();
+  if (!explodable) return;
+  const Vec3 position = transform().worldPosition();
+  explodable->explode();
+  if (ExplosionForce* blast = engine().findObjectOfType<ExplosionForce>()) blast->doExplosion(position);
+  Global::brokenBotList.push_back(_explodable);
+}
+
+}  // namespace pelloran

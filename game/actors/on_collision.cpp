@@ -1,0 +1,20 @@
+#include "game/actors/on_collision.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/physics/collision.h"
+
+namespace pelloran {
+
+void OnCollision::reflect(TypeInfo& type) { Reflector<OnCollision>(type, "OnCollision"); }
+
+void OnCollision::onCollisionEnter(const Collision& collision) {
+  engine().log().line("COLLISION CO");
+  GameObject* other = collision.gameObject;
+  if (!other || other->name() != "bottle" || !collisionOver) return;
+  engine().log().line("COLLISION CO");
+  other->setParent(&gameObject(), true);
+  collisionOver = false;
+}
+
+}  // namespace pelloran

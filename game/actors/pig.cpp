@@ -1,0 +1,245 @@
+#include "game/actors/pig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/explodable.h"
+#include "engine/physics/explosion_force.h"
+#include "engine/store/key_value_store.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_label.h"
+#include "game/core/game_manager.h"
+#include "game/core/global.h"
+#include "game/core/levels.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/sounds_handler.h"
+#include "game/text/catalogue_language.h"
+#include "game/text/result_texts.h"
+#include "platform/system_language.h"
+
+namespace pelloran {
+
+namespace {
+
+constexpr float kClinkSilenceSeconds = 2.0f;
+/// The gate counts 0 … 3, so a bottle clinks at most four times.
+constexpr int kLastClink = 3;
+constexpr float kClinkVolume = 2.0f;
+constexpr float kShatterDelay = 0.5f;
+
+bool shown(const Ref<GameObject>& object) { return object->activeSelf(); }
+
+/// Stars for the balls still waiting when the target falls; two levels always give three.
+int earnedStars(int ballsLeft, int level) {
+  if (ballsLeft >= 2 || level == 213 || level == 135) return 3;
+  return ballsLeft == 1 ? 2 : 1;
+}
+
+/// The rotation whose forward axis (+z) points from `from` to `to`.
+Quat lookingAt(Vec3 from, Vec3 to) {
+  const Vec3 forward = to - from;
+  if (glm::length(forward) < 1e-6f) return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const Vec3 f = glm::normalize(forward);
+  Vec3 up(0.0f, 1.0f, 0.0f);
+  if (std::abs(glm::dot(f, up)) > 0.999f) up = Vec3(0.0f, 0.0f, 1.0f);
+  const Vec3 right = glm::normalize(glm::cross(up, f));
+  return glm::quat_cast(glm::mat3(right, glm::cross(f, right), f));
+}
+
+}  // namespace
+
+void Pig::reflect(TypeInfo& type) {
+  Reflector<Pig>(type, "Pig")
+      .field("audioSource", &Pig::audioSource)
+      .field("gameOverPanel", &Pig::gameOverPanel)
+      .field("pauseBtn", &Pig::pauseBtn)
+      .field("replayBtn", &Pig::replayBtn)
+      .field("star0", &Pig::star0)
+      .field("broke", &Pig::broke)
+      .field("health", &Pig::health)
+      .field("spriteShownWhenHurt", &Pig::spriteShownWhenHurt)
+      .field("star1", &Pig::star1)
+      .field("star2", &Pig::star2)
+      .field("star3", &Pig::star3)
+      .field("stars", &Pig::stars)
+      .operation("explodebottle", &Pig::explodebottle)
+      .operation("startSound", &Pig::startSound)
+      .operation("PlayStarSound", &Pig::PlayStarSound);
+}
+
+void Pig::resetStatics() { gameMngr = Ref<GameManager>(); }
+
+void Pig::start() {
+  changeSpriteHealth = health - 30.0f;
+  invoke("startSound", kClinkSilenceSeconds);
+  gameMngr = Ref<GameManager>(engine().findObjectOfType<GameManager>());
+  takePanelsFrom(gameMngr.get());
+  // Without a sound source the rest of the set-up is skipped, as any failure here would.
+  auto* source = gameObject().getComponent<AudioSource>();
+  if (!source) return;
+  source->playOnAwake = false;
+  source->stop();
+  source->setClip(broke);
+  _explodable = Ref<Explodable>(gameObject().getComponent<Explodable>());
+  audioSource = Ref<AudioSource>(source);
+}
+
+void Pig::takePanelsFrom(const GameManager* manager) {
+  // Every bottle of a level shows the same panels as the controller, so the shared bottle
+  // templates leave them unset and a level only names them to differ.
+  if (!manager) return;
+  if (gameOverPanel.isUnset()) gameOverPanel = manager->gameOverPanel;
+  if (pauseBtn.isUnset()) pauseBtn = manager->pauseBtn;
+  if (replayBtn.isUnset()) replayBtn = manager->replayBtn;
+  if (star0.isUnset()) star0 = manager->star0;
+  if (stars.empty()) stars = manager->stars;
+}
+
+void Pig::startSound() { bottleSoundCount = 0; }
+
+void Pig::onCollisionEnter(const Collision& collision) {
+  firstTime = false;
+  if (!collision.gameObject) return;
+  const std::string& tag = collision.gameObject->tag();
+  if (tag == "pig") clink();
+  if (tag == "Bird") ballHit();
+  if (tag == "ground") groundContact();
+}
+
+void Pig::clink() {
+  if (bottleSoundCount > kLastClink) return;
+  ++bottleSoundCount;
+  if (AudioSource* s = AudioManager::soundSource(engine(), &AudioManager::bottleBottle)) {
+    s->setVolume(std::clamp(kClinkVolume, 0.1f, 4.0f));
+    s->play();
+  }
+}
+
+void Pig::ballHit() {
+  if (AudioSource* s = AudioManager::soundSource(engine(), &AudioManager::ballToBottle)) s->play();
+}
+
+void Pig::groundContact() {
+  const int sound = engine().store().getInt(kSoundKey);
+  const Ref<GameObject> self(gameObject());
+  const bool counted = std::find(Global::botList.begin(), Global::botList.end(), self) != Global::botList.end();
+  if (sound == 1 && !counted) {
+    if (!audioSource) return;
+    audioSource->play();
+  }
+  if (counted) return;
+  ++Global::count;
+  Global::isBottleCollission = true;
+  Global::botList.push_back(self);
+  if (Global::count >= Global::target) {
+    if (!gameOverPanel) return;
+    if (!shown(gameOverPanel)) levelCleared(sound);
+  }
+  if (_explodable) invoke("explodebottle", kShatterDelay);
+}
+
+void Pig::levelCleared(int sound) {
+  if (!GameManager::blackBg2 || !gameOverPanel) return;
+  GameManager::blackBg2->setActive(true);
+  gameOverPanel->setActive(true);
+  if (sound == 1 && AudioManager::Instance)
+    if (AudioSource* s = AudioManager::Instance->LevClear.get()) s->play();
+  if (!pauseBtn || !replayBtn) return;
+  pauseBtn->setActive(false);
+  replayBtn->setActive(false);
+  if (!GameManager::txt2) return;
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  GameManager::txt2->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
+  const int n = earnedStars(Global::TotalbirdCount - Global::birdCount, Global::currentLevel);
+  KeyValueStore& store = engine().store();
+  const std::string key = levelStarsKey(Global::currentLevel);
+  if (store.getInt(key) < n) store.setInt(key, n);
+  ShowStars(n);
+}
+
+void Pig::ShowStars(int starCount) {
+  engine().log().line("Show Stars" + std::to_string(starCount));
+  TweenManager& tweens = engine().tweens();
+  for (int i = 0; i < starCount; ++i) {
+    if (i >= static_cast<int>(stars.size()) || !stars[static_cast<std::size_t>(i)]) return;
+    GameObject& star = *stars[static_cast<std::size_t>(i)];
+    star.setActive(true);
+    const float step = static_cast<float>(i);
+    Quat facing = lookingAt(star.transform().worldPosition(), Vec3(0.0f, 0.0f, -1.0f));
+    if (const GameObject* parent = star.parent())
+      facing = glm::inverse(parent->transform().worldRotation()) * facing;
+    const Ref<Pig> self(this);
+    tweens.localRotate(star, facing, 0.8f)
+        .from()
+        .delay(0.42f * step)
+        .ease(Ease::OutBounce)
+        .onComplete([self](Tween&) {
+          if (Pig* pig = self.get()) pig->PlayStarSound();
+        });
+    tweens.localMoveY(star, 500.0f, 1.2f).from().delay(0.3f * step + 0.5f).ease(Ease::OutBounce);
+    tweens.scale(star, 0.0f, 1.2f).from().delay(0.5f * step + 0.5f).ease(Ease::OutCirc);
+  }
+}
+
+void Pig::PlayStarSound() {
+  if (engine().store().getInt(kSoundKey) != 1) return;
+  if (SoundsHandler* handler = SoundsHandler::Instance.get()) handler->PlaySource1Clip(0, 0.0f);
+}
+
+void Pig::update() {
+  if (Global::count < Global::target) return;
+  if (!gameOverPanel || !shown(gameOverPanel)) return;
+  if (isLastLevelOfWorld(Global::currentLevel)) {
+    if (!GameManager::txt2) return;
+    GameManager::txt2->setFontSize(25);
+    GameManager::txt2->setLineSpacing(1.0f);
+    if (!GameManager::retry2 || !GameManager::levelup2) return;
+    if (shown(GameManager::retry2) && !shown(GameManager::levelup2)) GameManager::levelup2->setActive(true);
+    return;
+  }
+  if (!GameManager::retry2 || !GameManager::levelup2) return;
+  if (!shown(GameManager::retry2)) return;
+  engine().log().line("LevelUp");
+  if (!shown(GameManager::levelup2)) GameManager::levelup2->setActive(true);
+}
+
+void Pig::explodebottle() {
+  Explodable* explodable = _explodable.get();
+  if (!explodable) return;
+  const Vec3 position = transform().worldPosition();
+  explodable->explode();
+  // A scene without its blast still gets its fragments cleaned up.
+  if (ExplosionForce* blast = engine().findObjectOfType<ExplosionForce>()) blast->doExplosion(position);
+  Global::brokenBotList.push_back(_explodable);
+}
+
+void Pig::onTriggerEnter(const Collider& other) {
+  if (other.gameObject().compareTag("water")) fellIntoWater();
+}
+
+void Pig::fellIntoWater() {
+  if (!GameManager::gameFailedMsg2) return;
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  GameManager::gameFailedMsg2->setText(std::string(levelFailedText(language)));
+  if (!GameManager::gameFailed2 || shown(GameManager::gameFailed2)) return;
+  if (!star0) return;
+  GameManager::gameFailed2->setActive(true);
+  star0->setActive(true);
+  if (AudioSource* s = AudioManager::soundSource(engine(), &AudioManager::LevFail)) s->play();
+  if (!pauseBtn || !replayBtn) return;
+  pauseBtn->setActive(false);
+  replayBtn->setActive(false);
+  GameManager* manager = gameMngr.get();
+  if (!manager || !manager->blackBg || !manager->failMenu || !manager->failRetry) return;
+  manager->blackBg->setActive(true);
+  manager->failMenu->setActive(true);
+  manager->failRetry->setActive(true);
+}
+
+}  // namespace pelloran

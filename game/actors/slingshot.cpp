@@ -1,0 +1,324 @@
+#include "game/actors/slingshot.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/store/key_value_store.h"
+#include "game/actors/bird.h"
+#include "game/actors/bird_animations.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_variables.h"
+#include "game/core/global.h"
+#include "game/core/levels.h"
+#include "game/menus/audio_manager.h"
+
+namespace pelloran {
+
+namespace {
+constexpr float kPullRadius = 1.5f;
+constexpr float kThrowDistance = 1.0f;
+constexpr float kForkRightMargin = 0.2f;
+constexpr float kForkDrop = 0.7f;
+constexpr float kWrapBehind = 0.25f;
+constexpr float kLeanDegreesPerUnit = 15.0f;
+constexpr float kPullSoundFingerSpeed = 150.0f;
+constexpr float kPullSoundPitch = 1.5f;
+constexpr float kTextureRepeatsPerUnit = 0.25f;
+constexpr float kDotScale = 0.3f;
+
+Vec2 planar(const GameObject& o) { return o.transform().position2D(); }
+
+Vec2 normalizedOrZero(Vec2 v) {
+  const float length = std::sqrt(v.x * v.x + v.y * v.y);
+  return length > 1e-5f ? v / length : Vec2(0.0f);
+}
+
+void placeOnPlane(GameObject& o, Vec2 p) { o.transform().setWorldPosition(Vec3(p.x, p.y, 0.0f)); }
+}  // namespace
+
+void SlingShot::reflect(TypeInfo& type) {
+  Reflector<SlingShot>(type, "SlingShot")
+      .field("leftSlingShootOrigin", &SlingShot::leftSlingShootOrigin)
+      .field("rightSlingShootOrigin", &SlingShot::rightSlingShootOrigin)
+      .field("leftOrgin2", &SlingShot::leftOrgin2)
+      .field("rightOrigin2", &SlingShot::rightOrigin2)
+      .field("slingShootLineRenderer1", &SlingShot::slingShootLineRenderer1)
+      .field("slingShootLineRenderer2", &SlingShot::slingShootLineRenderer2)
+      .field("trajectoryLineRenderer", &SlingShot::trajectoryLineRenderer)
+      .field("slingBeltRenderer", &SlingShot::slingBeltRenderer)
+      .field("birdWaitPosition", &SlingShot::birdWaitPosition)
+      .field("throwSpeed", &SlingShot::throwSpeed)
+      .field("oldLine", &SlingShot::oldLine)
+      .field("_dot", &SlingShot::_dot)
+      .field("animator", &SlingShot::animator)
+      .operation("InitializeBird", &SlingShot::InitializeBird)
+      .operation("DisplaySlingshootLineRenderers", &SlingShot::DisplaySlingshootLineRenderers)
+      .operation("ClearDots", &SlingShot::ClearDots);
+}
+
+void SlingShot::awake() {
+  Global::count = 0;
+  Global::birdCount = 0;
+  if (LineRenderer* trajectory = trajectoryLineRenderer.get()) trajectory->sortingLayer = "Foreground";
+  ribbonPullSoundPlayed = false;
+  slingShootState = SlingshotState::Idle;
+  GameObject* left = leftSlingShootOrigin.get();
+  GameObject* right = rightSlingShootOrigin.get();
+  if (!left || !right) return;
+  const Vec3 l = left->transform().worldPosition();
+  const Vec3 r = right->transform().worldPosition();
+  for (const Ref<LineRenderer>& line : {slingShootLineRenderer1, slingShootLineRenderer2, slingBeltRenderer})
+    if (LineRenderer* two = line.get(); two && two->positionCount() < 2) two->setPositionCount(2);
+  if (LineRenderer* band = slingShootLineRenderer1.get()) band->setPosition(0, l);
+  if (LineRenderer* band = slingShootLineRenderer2.get()) band->setPosition(0, r);
+  slingShootMiddleVector = Vec3((l.x + r.x) * 0.5f, (l.y + r.y) * 0.5f, 0.0f);
+}
+
+void SlingShot::update() {
+  GameObject* bird = birdToThrow.get();
+  if (!bird) return;
+  switch (slingShootState) {
+    case SlingshotState::Idle: updateIdle(*bird); break;
+    case SlingshotState::UserPulling: updatePulling(*bird); break;
+    case SlingshotState::BirdFlying: break;
+  }
+}
+
+bool SlingShot::pointerWorld(Vec3& out) const {
+  const Camera* camera = Camera::main(engine());
+  if (!camera) return false;
+  const Vec2 screen = engine().input().pointerPosition();
+  out = camera->screenToWorldPoint(Vec3(screen.x, screen.y, 0.0f));
+  out.z = 0.0f;
+  return true;
+}
+
+void SlingShot::updateIdle(GameObject& bird) {
+  InitializeBird();
+  DisplaySlingshootLineRenderers();
+  if (!engine().input().pointerDown()) return;
+  Vec3 p{0.0f};
+  if (!pointerWorld(p)) return;
+  CircleCollider2D* collider = bird.getComponent<CircleCollider2D>();
+  if (collider && engine().physics().overlapPoint(Vec2(p)) == collider) {
+    collider->setRadius(GameVariables::BirdColliderRadiusZero);
+    slingShootState = SlingshotState::UserPulling;
+  }
+  startX = bird.transform().worldPosition().x;
+  userReady = true;
+}
+
+void SlingShot::updatePulling(GameObject& bird) {
+  SetSlingshotLinerenderersActive(true);
+  playPullSound();
+  DisplaySlingshootLineRenderers();
+  const Vec2 m(slingShootMiddleVector);
+  if (engine().input().pointerHeld()) {
+    Vec3 pointer{0.0f};
+    if (!pointerWorld(pointer)) return;
+    const Vec2 p(pointer);
+    const Vec2 offset = p - m;
+    const float reach = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+    placeOnPlane(bird, reach > kPullRadius ? m + kPullRadius * offset / reach : p);
+    GameObject* left = leftSlingShootOrigin.get();
+    GameObject* right = rightSlingShootOrigin.get();
+    if (!left || !right) return;
+    const Vec3 l = left->transform().worldPosition();
+    const Vec3 r = right->transform().worldPosition();
+    // Below the fork the ball would pass through the stem: it goes back to rest for this frame.
+    if (p.x > l.x && p.x < r.x + kForkRightMargin && p.y < r.y - kForkDrop) {
+      // Only the ball goes back: the pull itself goes on.
+      if (GameObject* rest = birdWaitPosition.get()) bird.transform().setWorldPosition(rest->transform().worldPosition());
+    }
+    DisplayTrajectoryLineRenderer(glm::distance(m, planar(bird)));
+    return;
+  }
+  timeSinceThrown = engine().time().time;
+  const float d = glm::distance(m, planar(bird));
+  if (d > kThrowDistance) {
+    SetSlingshotLinerenderersActive(false);
+    SetTrajectoryLineRendererActive(false);
+    slingShootState = SlingshotState::BirdFlying;
+    ThrowBird(d);
+  } else {
+    if (CircleCollider2D* collider = bird.getComponent<CircleCollider2D>())
+      collider->setRadius(GameVariables::BirdColliderRadiusBig);
+    InitializeBird();
+  }
+}
+
+void SlingShot::playPullSound() {
+  const Input& input = engine().input();
+  if (input.touchCount() <= 0) return;
+  firstTouch = input.touch(0);
+  if (firstTouch.phase != TouchPhase::Moved) return;
+  dragDist = firstTouch.deltaPosition;
+  const float moved = std::sqrt(dragDist.x * dragDist.x + dragDist.y * dragDist.y);
+  const bool fast = firstTouch.deltaTime > 0.0f && moved / firstTouch.deltaTime > kPullSoundFingerSpeed;
+  if (!fast || ribbonPullSoundPlayed || engine().store().getInt(kSoundKey) != 1) return;
+  AudioManager* audio = AudioManager::Instance.get();
+  AudioSource* pull = audio ? audio->SlingPull.get() : nullptr;
+  if (!pull) return;
+  pull->setPitch(kPullSoundPitch);
+  pull->play();
+  ribbonPullSoundPlayed = true;
+}
+
+void SlingShot::InitializeBird() {
+  GameObject* bird = birdToThrow.get();
+  GameObject* rest = birdWaitPosition.get();
+  if (bird && rest) bird->transform().setWorldPosition(rest->transform().worldPosition());
+  slingShootState = SlingshotState::Idle;
+  deleteBrokenFragments(engine());
+}
+
+void SlingShot::DisplaySlingshootLineRenderers() {
+  GameObject* bird = birdToThrow.get();
+  if (!bird) return;
+  const Vec2 b = planar(*bird);
+  if (b.x < startX) {
+    moveLeft = true;
+    moveRight = false;
+  } else if (b.x > startX) {
+    moveLeft = false;
+    moveRight = true;
+  }
+  if ((moveLeft || moveRight) && userReady) transform().setWorldRotation(rotationZ((startX - b.x) * kLeanDegreesPerUnit));
+  GameObject* wrapReference = leftOrgin2.get();
+  if (!wrapReference) return;
+  const Vec2 w = b + kWrapBehind * normalizedOrZero(b - planar(*wrapReference));
+  const Vec3 wrap(w.x, w.y, 0.0f);
+  if (LineRenderer* band = slingShootLineRenderer1.get()) band->setPosition(1, wrap);
+  if (LineRenderer* band = slingShootLineRenderer2.get()) band->setPosition(1, wrap);
+  if (LineRenderer* belt = slingBeltRenderer.get()) {
+    belt->setPosition(0, Vec3(b.x, b.y, 0.0f));
+    belt->setPosition(1, wrap);
+  }
+}
+
+void SlingShot::SetSlingshotLinerenderersActive(bool active) {
+  for (const Ref<LineRenderer>& line : {slingShootLineRenderer1, slingShootLineRenderer2, slingBeltRenderer})
+    if (LineRenderer* l = line.get()) l->setEnabled(active);
+}
+
+void SlingShot::SetTrajectoryLineRendererActive(bool active) {
+  if (LineRenderer* trajectory = trajectoryLineRenderer.get()) trajectory->setEnabled(active);
+}
+
+void SlingShot::DisplayTrajectoryLineRenderer(float distance) {
+  GameObject* bird = birdToThrow.get();
+  LineRenderer* trajectory = trajectoryLineRenderer.get();
+  if (!bird || !trajectory) return;
+  SetTrajectoryLineRendererActive(true);
+  const Vec2 b = planar(*bird);
+  const Vec2 v = (Vec2(slingShootMiddleVector) - b) * throwSpeed * distance;
+  segVelocity = v;
+  const Vec2 g = engine().physics().gravity();
+  const float step = engine().time().fixedDeltaTime;
+  std::vector<Vec2> points(kTrajectoryPoints);
+  points[0] = b;
+  for (int i = 1; i < kTrajectoryPoints; ++i) {
+    const float t = step * static_cast<float>(i) * kInterval;
+    points[static_cast<std::size_t>(i)] = points[0] + v * t + 0.5f * g * t * t;
+  }
+  if (oldLine) {
+    trajectory->setPositionCount(kTrajectoryPoints);
+    for (int i = 0; i < kTrajectoryPoints; ++i) {
+      const Vec2 p = points[static_cast<std::size_t>(i)];
+      trajectory->setPosition(i, Vec3(p.x, p.y, 0.0f));
+    }
+  } else {
+    CreateDotsLine(points);
+  }
+  // One texture repeat per four units of horizontal span; the line counts repeats per unit of
+  // its own length, so the span's repeats are spread over that length.
+  const float repeats = std::abs(points.front().x - points.back().x) * kTextureRepeatsPerUnit;
+  float length = 0.0f;
+  for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  trajectory->textureScale = Vec2(length > 0.0f ? repeats / length : 0.0f, 1.0f);
+}
+
+void SlingShot::CreateDotsLine(const std::vector<Vec2>& points) {
+  if (!created) {
+    GameObject* dot = _dot.get();
+    if (!dot) return;
+    spots.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      GameObject& copy = engine().instantiate(*dot);
+      const float s = kDotScale - scaleDecreaseRate * static_cast<float>(i);
+      copy.transform().setLocalScale(Vec3(s, s, 1.0f));
+      copy.setActive(true);
+      spots.emplace_back(copy);
+    }
+    created = true;
+    if (GameObject* first = spots.front().get()) first->setActive(false);
+  }
+  for (std::size_t i = 0; i < points.size() && i < spots.size(); ++i)
+    if (GameObject* dot = spots[i].get()) placeOnPlane(*dot, points[i]);
+}
+
+void SlingShot::ClearDots() {
+  if (oldLine) return;
+  for (const Ref<GameObject>& spot : spots)
+    if (GameObject* dot = spot.get()) engine().destroy(*dot);
+  spots.clear();
+  created = false;
+}
+
+void SlingShot::ThrowBird(float distance) {
+  GameObject* bird = birdToThrow.get();
+  if (!bird) return;
+  if (Animator* wobble = animator.get()) {
+    wobble->setEnabled(true);
+    if (moveLeft) wobble->setInteger("Action", 1);
+    if (moveRight) wobble->setInteger("Action", 2);
+  }
+  startRoutine(reseting());
+  ClearDots();
+  ++Global::birdCount;
+  const Vec2 b = planar(*bird);
+  if (Bird* ball = bird->getComponent<Bird>()) ball->OnThrow();
+  if (Rigidbody2D* body = bird->getComponent<Rigidbody2D>())
+    body->setVelocity((Vec2(slingShootMiddleVector) - b) * throwSpeed * distance);
+  // A handler may subscribe another one; iterate over the handlers present at the throw.
+  const std::vector<BirdThrown> handlers = birdThrown;
+  for (const BirdThrown& handler : handlers) handler();
+  ribbonPullSoundPlayed = false;
+  placeThrowEffect();
+}
+
+void SlingShot::placeThrowEffect() {
+  BirdAnimations* effects = BirdAnimations::Instance.get();
+  if (!effects) return;
+  objs.clear();
+  std::function<void(GameObject&)> gather = [&](GameObject& o) {
+    objs.emplace_back(o);
+    for (const auto& child : o.children()) gather(*child);
+  };
+  gather(effects->gameObject());
+  const GameManager* controller = engine().findObjectOfType<GameManager>();
+  const int index = controller ? controller->currentBirdIndex : 0;
+  const Vec3 places[] = {Vec3(4.0f, 1.0f, 0.0f), Vec3(-2.0f, 2.0f, 0.0f), Vec3(3.0f, -1.0f, 0.0f),
+                         Vec3(-1.0f, 3.0f, 0.0f)};
+  if (index >= 1 && index <= 4)
+    for (const Ref<GameObject>& o : objs)
+      if (GameObject* effect = o.get()) effect->transform().setLocalPosition(places[index - 1]);
+  effects->PlayAnimations();
+}
+
+Routine SlingShot::reseting() {
+  co_await waitSeconds(0.5f);
+  if (Animator* wobble = animator.get()) wobble->setInteger("Action", 0);
+  co_await waitSeconds(1.0f);
+  if (Animator* wobble = animator.get()) wobble->setEnabled(false);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "game/core/game_states.h"
+
+namespace pelloran {
+
+struct TypeInfo;
+class LineRenderer;
+class Animator;
+
+/// Handler of the slingshot's throw event.
+using BirdThrown = std::function<void()>;
+
+/// Turns the player's drag on the loaded ball into a throw: pull circle, bands, pouch,
+/// predicted flight, lean and wobble.
+class SlingShot : public Component {
+ public:
+  static void reflect(TypeInfo& type);
+
+  /// Waiting for a grab, being pulled, or the ball is in flight.
+  SlingshotState slingShootState = SlingshotState::Idle;
+  /// Anchors of the left and right band on the fork tips.
+  Ref<GameObject> leftSlingShootOrigin;
+  Ref<GameObject> rightSlingShootOrigin;
+  /// Sets the direction in which the bands wrap behind the ball.
+  Ref<GameObject> leftOrgin2;
+  /// Kept for the scenes; nothing reads it.
+  Ref<GameObject> rightOrigin2;
+  /// Left and right band: point 0 on the anchor, point 1 behind the ball.
+  Ref<LineRenderer> slingShootLineRenderer1;
+  Ref<LineRenderer> slingShootLineRenderer2;
+  /// The predicted flight (line mode).
+  Ref<LineRenderer> trajectoryLineRenderer;
+  /// The pouch: point 0 at the ball's centre, point 1 behind it.
+  Ref<LineRenderer> slingBeltRenderer;
+  /// The ball loaded now (set by the level controller).
+  Ref<GameObject> birdToThrow;
+  /// Where a loaded ball rests.
+  Ref<GameObject> birdWaitPosition;
+  /// Launch gain: speed = throwSpeed × pull².
+  float throwSpeed = 10.0f;
+  /// Game clock at the last release.
+  float timeSinceThrown = 0.0f;
+  /// The first touch, copied each frame while pulling.
+  Touch firstTouch;
+  /// Ball x when the player last pressed; the lean is measured from it.
+  float startX = 0.0f;
+  /// The slingshot's wobble after a throw (integer parameter "Action").
+  Ref<Animator> animator;
+  bool moveLeft = false;
+  bool moveRight = false;
+  /// The player has pressed at least once in this scene.
+  bool userReady = false;
+  /// The first touch's movement in the last frame it moved.
+  Vec2 dragDist{0.0f};
+
+  /// Adds a handler called once per throw, after the ball's velocity is set.
+  void addBirdThrown(BirdThrown handler) { birdThrown.push_back(std::move(handler)); }
+
+  /// Puts the loaded ball on the rest position, state Idle, and clears away broken objects' fragments.
+  void InitializeBird();
+  /// Lean, bands and pouch for the ball's current position.
+  void DisplaySlingshootLineRenderers();
+  /// Switches both bands and the pouch on or off.
+  void SetSlingshotLinerenderersActive(bool active);
+  /// Shows the predicted flight for a pull of `distance`.
+  void DisplayTrajectoryLineRenderer(float distance);
+  void SetTrajectoryLineRendererActive(bool active);
+  /// Dots mode: places one dot per point, making the dots on first use.
+  void CreateDotsLine(const std::vector<Vec2>& points);
+  /// Dots mode: removes the dots.
+  void ClearDots();
+  /// Launches the loaded ball for a pull of `distance`.
+  void ThrowBird(float distance);
+  /// Ends the wobble: "Action" back to 0 after 0.5 s, animation off 1 s later.
+  Routine reseting();
+
+  /// The band middle: centre of the pull circle and aim point.
+  Vec3 bandMiddle() const { return slingShootMiddleVector; }
+  /// The predicted launch velocity of the current pull.
+  Vec2 predictedVelocity() const { return segVelocity; }
+  /// Dots mode: the dot objects of the current pull.
+  const std::vector<Ref<GameObject>>& dots() const { return spots; }
+
+  void awake() override;
+  void update() override;
+
+  /// Trajectory point spacing, in fixed physics steps.
+  static constexpr float kInterval = 0.7f;
+  static constexpr int kTrajectoryPoints = 25;
+
+ private:
+  void updateIdle(GameObject& bird);
+  void updatePulling(GameObject& bird);
+  void playPullSound();
+  bool pointerWorld(Vec3& out) const;
+  void placeThrowEffect();
+
+  Vec3 slingShootMiddleVector{0.0f};
+  bool ribbonPullSoundPlayed = false;
+  Vec2 segVelocity{0.0f};
+  /// true: the trajectory is one line; false: a row of dot objects.
+  bool oldLine = true;
+  float scaleDecreaseRate = 0.01f;
+  /// Template copied for each trajectory dot.
+  Ref<GameObject> _dot;
+  std::vector<Ref<GameObject>> spots;
+  bool created = false;
+  std::vector<Ref<GameObject>> objs;
+  std::vector<BirdThrown> birdThrown;
+};
+
+}  // namespace pelloran

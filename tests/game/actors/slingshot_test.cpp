@@ -1,0 +1,200 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/animator.h"
+#include "engine/render/line_renderer.h"
+#include "tests/game/actors/level_fixture.h"
+
+namespace pelloran::testing {
+namespace {
+
+class SlingShotTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    load();
+    untilReady();
+  }
+  GameObject& loaded() { return *sling().birdToThrow.get(); }
+  float pull() { return glm::distance(loaded().transform().position2D(), kMiddle); }
+  float speed() { return glm::length(loaded().getComponent<Rigidbody2D>()->velocity()); }
+};
+
+TEST_F(SlingShotTest, CreationSetsBandStartsAndMiddle) {
+  EXPECT_EQ(sling().bandMiddle(), Vec3(kMiddle, 0.0f));
+  EXPECT_EQ(Vec2(sling().slingShootLineRenderer1->positions[0]), Vec2(-6.25f, -1.0f));
+  EXPECT_EQ(Vec2(sling().slingShootLineRenderer2->positions[0]), Vec2(-5.75f, -1.0f));
+  EXPECT_EQ(sling().trajectoryLineRenderer->sortingLayer, "Foreground");
+  EXPECT_EQ(loaded().transform().position2D(), kRest);
+}
+
+TEST_F(SlingShotTest, ReleaseAtOneOrNearerIsNoThrowAndTheBallCanBeGrabbedAgain) {
+  // 1.0 to the left of the middle: exactly on the limit.
+  pullTo(kMiddle + Vec2(-1.0f, 0.0f));
+  ASSERT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  ASSERT_FLOAT_EQ(pull(), 1.0f);
+  release(kMiddle + Vec2(-1.0f, 0.0f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);
+  EXPECT_EQ(Global::birdCount, 0);
+  EXPECT_EQ(loaded().transform().position2D(), kRest);
+  EXPECT_FLOAT_EQ(loaded().getComponent<CircleCollider2D>()->radius(), 4.5f);
+  EXPECT_EQ(loaded().getComponent<Bird>()->birdState(), BirdState::BeforeThrown);
+
+  pullTo(kMiddle + Vec2(-1.01f, 0.0f));
+  ASSERT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  EXPECT_FLOAT_EQ(loaded().getComponent<CircleCollider2D>()->radius(), 0.0f);
+  release(kMiddle + Vec2(-1.01f, 0.0f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+  EXPECT_EQ(Global::birdCount, 1);
+  EXPECT_NEAR(speed() / kThrowSpeed, 1.0201f, 2e-3f);
+  EXPECT_EQ(loaded().getComponent<Bird>()->birdState(), BirdState::Thrown);
+  EXPECT_FLOAT_EQ(loaded().getComponent<CircleCollider2D>()->radius(), 0.86f);
+  EXPECT_EQ(loaded().getComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+  EXPECT_FALSE(sling().trajectoryLineRenderer->enabled());
+  EXPECT_FALSE(sling().slingShootLineRenderer1->enabled());
+}
+
+TEST_F(SlingShotTest, PullStaysInsideTheCircleAndLaunchSpeedIsCapped) {
+  struct Case {
+    Vec2 pointer;
+    float expectedPull;
+  };
+  const Case cases[] = {{{-20.0f, -1.0f}, 1.5f}, {{-8.0f, 3.0f}, 1.5f}, {{-6.9f, -1.0f}, 0.9f},
+                        {{-7.4f, -2.4f}, 1.5f}};
+  engine->input().pressPointer(screenOf(kRest));
+  engine.frames(1);
+  for (const Case& c : cases) {
+    engine->input().movePointer(screenOf(c.pointer));
+    engine.frames(1);
+    EXPECT_NEAR(pull(), c.expectedPull, 1e-3f) << c.pointer.x << "," << c.pointer.y;
+    // The ball lies on the line from the middle toward the pointer.
+    const Vec2 dir = glm::normalize(c.pointer - kMiddle);
+    EXPECT_NEAR(glm::length(loaded().transform().position2D() - (kMiddle + dir * pull())), 0.0f, 1e-3f);
+  }
+  release(Vec2(-20.0f, -1.0f));
+  EXPECT_NEAR(speed() / kThrowSpeed, 2.25f, 2e-3f);
+}
+
+TEST_F(SlingShotTest, ForkRuleSendsTheBallBackToRestForThatFrame) {
+  struct Case {
+    Vec2 pointer;
+    bool atRest;
+  };
+  // Anchors at x -6.25 and -5.75, y -1.0: the fork zone is x in (-6.25, -5.55), y < -1.7.
+  const Case cases[] = {{{-6.0f, -2.0f}, true},  {{-5.56f, -2.0f}, true},  {{-5.54f, -2.0f}, false},
+                        {{-6.26f, -2.0f}, false}, {{-6.0f, -1.69f}, false}};
+  engine->input().pressPointer(screenOf(kRest));
+  engine.frames(1);
+  for (const Case& c : cases) {
+    // The anchors lean with the fork: stand it upright (ball back at the press x) first.
+    engine->input().movePointer(screenOf(kRest));
+    engine.frames(2);
+    ASSERT_NEAR(engine->find("Slingshot")->transform().angleZDegrees(), 0.0f, 1e-4f);
+    engine->input().movePointer(screenOf(c.pointer));
+    engine.frames(1);
+    EXPECT_EQ(loaded().transform().position2D() == kRest, c.atRest) << c.pointer.x << "," << c.pointer.y;
+    EXPECT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  }
+  // Released below the fork: the rest position is only 0.5 from the middle, so no throw.
+  engine->input().movePointer(screenOf({-6.0f, -2.5f}));
+  engine.frames(1);
+  release({-6.0f, -2.5f});
+  EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);
+  EXPECT_EQ(Global::birdCount, 0);
+}
+
+TEST_F(SlingShotTest, TrajectoryLineFollowsTheLaunchVelocityUnderGravity) {
+  pullTo(kMiddle + Vec2(-1.2f, -0.5f));
+  const LineRenderer& line = *sling().trajectoryLineRenderer;
+  ASSERT_TRUE(line.enabled());
+  ASSERT_EQ(line.positionCount(), 25);
+  const Vec2 b = loaded().transform().position2D();
+  const Vec2 v = (kMiddle - b) * kThrowSpeed * glm::distance(kMiddle, b);
+  EXPECT_NEAR(glm::length(sling().predictedVelocity() - v), 0.0f, 1e-3f);
+  const float t = 0.02f * 24.0f * 0.7f;
+  const Vec2 last = b + v * t + 0.5f * Vec2(0.0f, -9.81f) * t * t;
+  EXPECT_EQ(Vec2(line.positions[0]), b);
+  EXPECT_NEAR(glm::length(Vec2(line.positions[24]) - last), 0.0f, 1e-3f);
+}
+
+TEST_F(SlingShotTest, LeanFollowsSidewaysPullAndWobbleEndsAfterTheThrow) {
+  pullTo(kMiddle + Vec2(-1.2f, 0.0f));
+  EXPECT_NEAR(engine->find("Slingshot")->transform().angleZDegrees(), 0.0f, 1e-4f);
+  // The lean follows one frame behind the ball. Ball 1.7 left of where the press found it:
+  // 25.5 degrees counter-clockwise.
+  engine.frames(1);
+  EXPECT_NEAR(engine->find("Slingshot")->transform().angleZDegrees(), 25.5f, 1e-3f);
+  release(kMiddle + Vec2(-1.2f, 0.0f));
+  Animator& wobble = *sling().animator;
+  EXPECT_TRUE(wobble.enabled());
+  EXPECT_EQ(wobble.getInteger("Action"), 1);
+  engine.seconds(0.55f);
+  EXPECT_EQ(wobble.getInteger("Action"), 0);
+  EXPECT_TRUE(wobble.enabled());
+  engine.seconds(1.0f);
+  EXPECT_FALSE(wobble.enabled());
+}
+
+class SlingShotDotsTest : public LevelTest {};
+
+TEST_F(SlingShotDotsTest, DotsAreMadeOncePerPullShrinkingAndRemovedAtTheThrow) {
+  load(7, {"ball1", "ball2", "ball3"}, true);
+  untilReady();
+  pullTo(kMiddle + Vec2(-1.3f, 0.0f));
+  const std::vector<Ref<GameObject>> first = sling().dots();
+  ASSERT_EQ(first.size(), 25u);
+  for (std::size_t i = 0; i < first.size(); ++i)
+    EXPECT_NEAR(first[i]->transform().localScale().x, 0.3f - 0.01f * static_cast<float>(i), 1e-6f);
+  EXPECT_FALSE(first[0]->activeSelf());
+  EXPECT_TRUE(first[1]->activeSelf());
+  engine->input().movePointer(screenOf(kMiddle + Vec2(-1.4f, 0.2f)));
+  engine.frames(1);
+  EXPECT_TRUE(sling().dots() == first);
+  release(kMiddle + Vec2(-1.4f, 0.2f));
+  engine.frames(1);
+  for (const Ref<GameObject>& dot : first) EXPECT_FALSE(dot);
+}
+
+}  // namespace
+}  // namespace pelloran::testing
+
+namespace pelloran::testing {
+namespace {
+
+class SlingShotTemplateTest : public LevelTest {};
+
+TEST_F(SlingShotTemplateTest, TemplatesMakeAPlayableSlingshotAndBall) {
+  ASSERT_TRUE(engine->loadSceneFromText("LEVEL7", R"J({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera"}, {"type": "CameraFollow"}]},
+    {"template": "Slingshot", "name": "Slingshot", "position": [-6, -2]},
+    {"template": "Ball", "name": "ball1", "position": [-8, -3.6]},
+    {"template": "Ball", "name": "ball2", "position": [-9, -3.6]},
+    {"name": "Bottle", "tag": "Pig", "position": [10, -3]},
+    {"name": "Level", "components": [{"type": "GameManager", "cameraFollow": "/Main Camera",
+       "slingShot": "/Slingshot", "target": 1, "currentLevel": 7, "gameOverPanel": "/Bottle",
+       "blackBg": "/Bottle"}]}]})J",
+                                        "templates.json"))
+      << engine->lastSceneError();
+  untilReady();
+  const Vec2 middle(-6.0f, -1.2f);
+  EXPECT_NEAR(glm::distance(Vec2(sling().bandMiddle()), middle), 0.0f, 1e-5f);
+  GameObject& loaded = *sling().birdToThrow;
+  EXPECT_EQ(loaded.name(), "ball1");
+  EXPECT_NEAR(glm::distance(loaded.transform().position2D(), middle), 0.0f, 1e-5f);
+  engine->input().pressPointer(screenOf(middle));
+  engine.frames(1);
+  engine->input().movePointer(screenOf(middle + Vec2(-1.5f, -0.3f)));
+  engine.frames(2);
+  EXPECT_TRUE(sling().slingShootLineRenderer1->enabled());
+  EXPECT_TRUE(sling().trajectoryLineRenderer->enabled());
+  release(middle + Vec2(-1.5f, -0.3f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+  EXPECT_GT(glm::length(loaded.getComponent<Rigidbody2D>()->velocity()), 10.0f);
+  EXPECT_EQ(sling().animator->getInteger("Action"), 1);
+}
+
+}  // namespace
+}  // namespace pelloran::testing
