@@ -44,6 +44,14 @@ Vec2 normalizedOrZero(Vec2 v) {
 void placeOnPlane(GameObject& o, Vec2 p) { o.transform().setWorldPosition(Vec3(p.x, p.y, 0.0f)); }
 }  // namespace
 
+SlingShot* SlingShot::inScene(const Engine& engine) {
+  SlingShot* found = nullptr;
+  engine.forEachObject([&found](GameObject& o) {
+    if (!found) found = o.getComponent<SlingShot>();
+  });
+  return found;
+}
+
 void SlingShot::reflect(TypeInfo& type) {
   Reflector<SlingShot>(type, "SlingShot")
       .field("leftSlingShootOrigin", &SlingShot::leftSlingShootOrigin)

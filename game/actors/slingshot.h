@@ -24,6 +24,8 @@ using BirdThrown = std::function<void()>;
 class SlingShot : public Component {
  public:
   static void reflect(TypeInfo& type);
+  /// The scene's slingshot, switched on or not; nullptr when there is none.
+  static SlingShot* inScene(const Engine& engine);
 
   /// Waiting for a grab, being pulled, or the ball is in flight.
   SlingshotState slingShootState = SlingshotState::Idle;

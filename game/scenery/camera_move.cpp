@@ -19,14 +19,6 @@ constexpr float kDragDelay = 0.005f;
 constexpr float kDragSpeedLimit = 0.1f;
 constexpr float kDragSpeedGrowth = 0.002f;
 
-/// The level's slingshot, switched on or not, for a camera whose scene did not name one.
-SlingShot* findSlingShot(const Engine& engine) {
-  SlingShot* found = nullptr;
-  engine.forEachObject([&found](GameObject& o) {
-    if (!found) found = o.getComponent<SlingShot>();
-  });
-  return found;
-}
 }  // namespace
 
 void CameraMove::reflect(TypeInfo& type) {
@@ -34,7 +26,7 @@ void CameraMove::reflect(TypeInfo& type) {
 }
 
 void CameraMove::start() {
-  if (!slingShot) slingShot = findSlingShot(engine());
+  if (!slingShot) slingShot = SlingShot::inScene(engine());
   target = transform().worldPosition();
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenery/pinch_zoom.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 
@@ -23,6 +25,25 @@ PinchStep applyPinch(const Input& input, Camera& camera, float zoomModifierSpeed
   else if (zoom > highest)
     zoom = highest;
   return s;
+}
+
+void PinchZoomCamera::awake() {
+  if (!mainCamera) mainCamera = gameObject().getComponent<Camera>();
+}
+
+void PinchZoomCamera::readDefaultSize() {
+  if (Camera* camera = mainCamera.get()) defaultSize = camera->orthographicSize;
+}
+
+void PinchZoomCamera::pinch(float highest) {
+  Camera* camera = mainCamera.get();
+  if (!camera) return;
+  const PinchStep s = applyPinch(engine().input(), *camera, zoomModifierSpeed, defaultSize, highest);
+  firstTouchPrevPos = s.firstTouchPrevPos;
+  secondTouchPrevPos = s.secondTouchPrevPos;
+  touchesPrevPosDifference = s.touchesPrevPosDifference;
+  touchesCurPosDifference = s.touchesCurPosDifference;
+  zoomModifier = s.zoomModifier;
 }
 
 }  // namespace pelloran

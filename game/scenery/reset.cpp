@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/render/camera.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/scenery/pinch_zoom.h"
@@ -12,32 +13,18 @@ namespace pelloran {
 
 namespace {
 const char* birdStateText(BirdState state) { return state == BirdState::Thrown ? "Thrown" : "BeforeThrown"; }
-
-/// The level's slingshot, switched on or not, for a camera whose scene did not name one.
-SlingShot* findSlingShot(const Engine& engine) {
-  SlingShot* found = nullptr;
-  engine.forEachObject([&found](GameObject& o) {
-    if (!found) found = o.getComponent<SlingShot>();
-  });
-  return found;
-}
 }  // namespace
 
 void Reset::reflect(TypeInfo& type) {
-  Reflector<Reset>(type, "Reset")
-      .field("mainCamera", &Reset::mainCamera)
-      .field("zoomModifierSpeed", &Reset::zoomModifierSpeed)
+  Reflector<Reset> r(type, "Reset");
+  reflectShared(r)
       .field("slingShot", &Reset::slingShot)
       .operation("DefaultZoom", &Reset::DefaultZoom);
 }
 
-void Reset::awake() {
-  if (!mainCamera) mainCamera = gameObject().getComponent<Camera>();
-}
-
 void Reset::start() {
-  if (!slingShot) slingShot = findSlingShot(engine());
-  if (Camera* camera = mainCamera.get()) defaultSize = camera->orthographicSize;
+  if (!slingShot) slingShot = SlingShot::inScene(engine());
+  readDefaultSize();
   engine().log().line(std::string(birdStateText(birdState)) + "BirdState");
   invoke("DefaultZoom", 0.01f);
 }
@@ -53,14 +40,7 @@ bool Reset::pinchAllowed() const {
 }
 
 void Reset::fixedUpdate() {
-  Camera* camera = mainCamera.get();
-  if (!camera || !pinchAllowed()) return;
-  const PinchStep s = applyPinch(engine().input(), *camera, zoomModifierSpeed, defaultSize, kMaxZoom);
-  firstTouchPrevPos = s.firstTouchPrevPos;
-  secondTouchPrevPos = s.secondTouchPrevPos;
-  touchesPrevPosDifference = s.touchesPrevPosDifference;
-  touchesCurPosDifference = s.touchesCurPosDifference;
-  zoomModifier = s.zoomModifier;
+  if (pinchAllowed()) pinch(kMaxZoom);
 }
 
 }  // namespace pelloran

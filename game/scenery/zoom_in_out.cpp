@@ -2,33 +2,23 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/render/camera.h"
 #include "game/scenery/pinch_zoom.h"
 
 namespace pelloran {
 
 void ZoomInOut::reflect(TypeInfo& type) {
-  Reflector<ZoomInOut>(type, "ZoomInOut")
-      .field("mainCamera", &ZoomInOut::mainCamera)
-      .field("zoomModifierSpeed", &ZoomInOut::zoomModifierSpeed);
-}
-
-void ZoomInOut::awake() {
-  if (!mainCamera) mainCamera = gameObject().getComponent<Camera>();
+  Reflector<ZoomInOut> r(type, "ZoomInOut");
+  reflectShared(r);
 }
 
 void ZoomInOut::start() {
-  if (Camera* camera = mainCamera.get()) defaultSize = camera->orthographicSize;
+  readDefaultSize();
 }
 
 void ZoomInOut::fixedUpdate() {
-  Camera* camera = mainCamera.get();
-  if (!camera || birdState == BirdState::Thrown || engine().input().touchCount() != 2) return;
-  const PinchStep s = applyPinch(engine().input(), *camera, zoomModifierSpeed, defaultSize, kMaxZoom);
-  firstTouchPrevPos = s.firstTouchPrevPos;
-  secondTouchPrevPos = s.secondTouchPrevPos;
-  touchesPrevPosDifference = s.touchesPrevPosDifference;
-  touchesCurPosDifference = s.touchesCurPosDifference;
-  zoomModifier = s.zoomModifier;
+  if (birdState == BirdState::Thrown || engine().input().touchCount() != 2) return;
+  pinch(kMaxZoom);
 }
 
 }  // namespace pelloran

@@ -1,47 +1,21 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/math.h"
-#include "engine/core/object.h"
-#include "engine/render/camera.h"
-#include "game/core/game_states.h"
+#include "game/scenery/pinch_zoom.h"
 
 namespace pelloran {
 
+struct TypeInfo;
+
 /// Two-finger pinch zoom of the camera on this object, in any level state.
-class ZoomInOut : public Component {
+class ZoomInOut : public PinchZoomCamera {
  public:
   static void reflect(TypeInfo& type);
-
-  /// The camera whose zoom is changed (this object's camera when not set).
-  Ref<Camera> mainCamera;
-  /// Distance between the two touches one frame earlier / now, pixels.
-  float touchesPrevPosDifference = 0.0f;
-  float touchesCurPosDifference = 0.0f;
-  /// Zoom change of the last step, world units.
-  float zoomModifier = 0.0f;
-  /// The scene's zoom, read when the scene starts; the lower zoom limit.
-  float defaultSize = 0.0f;
-  /// Never set by code: stays BeforeThrown.
-  BirdState birdState = BirdState::BeforeThrown;
-  /// The touches' positions one frame earlier.
-  Vec2 firstTouchPrevPos{0.0f};
-  Vec2 secondTouchPrevPos{0.0f};
-  /// Not used.
-  Ref<GameObject> birdToThrow;
-  /// Not used.
-  Ref<GameObject> birdWaitPosition;
 
   /// The upper zoom limit.
   static constexpr float kMaxZoom = 10.5f;
 
-  void awake() override;
   void start() override;
   void fixedUpdate() override;
-
- private:
-  float zoomModifierSpeed = 0.01f;
 };
 
 }  // namespace pelloran

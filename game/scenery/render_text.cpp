@@ -1,0 +1,44 @@
+#include "game/scenery/render_text.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/reflector.h"
+#include "engine/render/text_mesh.h"
+#include "game/core/global.h"
+#include "game/text/water_hint_texts.h"
+#include "platform/system_language.h"
+
+namespace pelloran {
+
+void RenderText::reflect(TypeInfo& type) {
+  Reflector<RenderText>(type, "RenderText").field("fadeTime", &RenderText::fadeTime);
+}
+
+void RenderText::StartFading(int fadeTimeInput) {
+  fadeTime = fadeTimeInput;
+  startTime = engine().time().time;
+}
+
+void RenderText::start() {
+  TextMesh* mesh = gameObject().getComponent<TextMesh>();
+  if (!mesh) return;
+  // Outside the thirteen languages the scene's own text stays: no English fallback here.
+  const SystemLanguage language = detectSystemLanguage(engine().config().language);
+  if (auto hint = waterHintFor(language, Global::currentLevel)) mesh->text = std::string(*hint);
+  mesh->sortingLayer = kSortingLayer;
+  mesh->orderInLayer = kOrderInLayer;
+  startTime = engine().time().time;
+}
+
+void RenderText::update() {
+  timeLeft = static_cast<float>(fadeTime) - (engine().time().time - startTime);
+  // Past the end nothing is written: the last frame's small alpha stays.
+  if (timeLeft <= 0.0f) return;
+  TextMesh* mesh = gameObject().getComponent<TextMesh>();
+  if (!mesh) return;
+  mesh->color.a = timeLeft / static_cast<float>(fadeTime);
+}
+
+}  // namespace pelloran
