@@ -34,6 +34,12 @@ constexpr float kClinkVolume = 2.0f;
 constexpr float kShatterDelay = 0.5f;
 
 bool shown(const Ref<GameObject>& object) { return object->activeSelf(); }
+void show(const Ref<GameObject>& object) {
+  if (GameObject* o = object.get()) o->setActive(true);
+}
+void hide(const Ref<GameObject>& object) {
+  if (GameObject* o = object.get()) o->setActive(false);
+}
 
 /// Stars for the balls still waiting when the target falls; two levels always give three.
 int earnedStars(int ballsLeft, int level) {
@@ -129,33 +135,28 @@ void Pig::groundContact() {
   const int sound = engine().store().getInt(kSoundKey);
   const Ref<GameObject> self(gameObject());
   const bool counted = std::find(Global::botList.begin(), Global::botList.end(), self) != Global::botList.end();
-  if (sound == 1 && !counted) {
-    if (!audioSource) return;
-    audioSource->play();
-  }
+  if (sound == 1 && !counted && audioSource) audioSource->play();
   if (counted) return;
   ++Global::count;
   Global::isBottleCollission = true;
   Global::botList.push_back(self);
-  if (Global::count >= Global::target) {
-    if (!gameOverPanel) return;
-    if (!shown(gameOverPanel)) levelCleared(sound);
-  }
+  if (Global::count >= Global::target && gameOverPanel && !shown(gameOverPanel)) levelCleared(sound);
   if (_explodable) invoke("explodebottle", kShatterDelay);
 }
 
 void Pig::levelCleared(int sound) {
-  if (!GameManager::blackBg2 || !gameOverPanel) return;
-  GameManager::blackBg2->setActive(true);
-  gameOverPanel->setActive(true);
+  // A missing panel or label is skipped rather than ending the step: the stars must still be
+  // stored, since the controller's own result check stands aside once this panel shows.
+  show(GameManager::blackBg2);
+  show(gameOverPanel);
   if (sound == 1 && AudioManager::Instance)
     if (AudioSource* s = AudioManager::Instance->LevClear.get()) s->play();
-  if (!pauseBtn || !replayBtn) return;
-  pauseBtn->setActive(false);
-  replayBtn->setActive(false);
-  if (!GameManager::txt2) return;
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
-  GameManager::txt2->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
+  hide(pauseBtn);
+  hide(replayBtn);
+  if (UILabel* title = GameManager::txt2.get()) {
+    const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+    title->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
+  }
   const int n = earnedStars(Global::TotalbirdCount - Global::birdCount, Global::currentLevel);
   KeyValueStore& store = engine().store();
   const std::string key = levelStarsKey(Global::currentLevel);
@@ -224,22 +225,21 @@ void Pig::onTriggerEnter(const Collider& other) {
 }
 
 void Pig::fellIntoWater() {
-  if (!GameManager::gameFailedMsg2) return;
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
-  GameManager::gameFailedMsg2->setText(std::string(levelFailedText(language)));
+  if (UILabel* message = GameManager::gameFailedMsg2.get()) {
+    const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+    message->setText(std::string(levelFailedText(language)));
+  }
   if (!GameManager::gameFailed2 || shown(GameManager::gameFailed2)) return;
-  if (!star0) return;
-  GameManager::gameFailed2->setActive(true);
-  star0->setActive(true);
+  show(GameManager::gameFailed2);
+  show(star0);
   if (AudioSource* s = AudioManager::soundSource(engine(), &AudioManager::LevFail)) s->play();
-  if (!pauseBtn || !replayBtn) return;
-  pauseBtn->setActive(false);
-  replayBtn->setActive(false);
-  GameManager* manager = gameMngr.get();
-  if (!manager || !manager->blackBg || !manager->failMenu || !manager->failRetry) return;
-  manager->blackBg->setActive(true);
-  manager->failMenu->setActive(true);
-  manager->failRetry->setActive(true);
+  hide(pauseBtn);
+  hide(replayBtn);
+  if (GameManager* manager = gameMngr.get()) {
+    show(manager->blackBg);
+    show(manager->failMenu);
+    show(manager->failRetry);
+  }
 }
 
 }  // namespace pelloran
