@@ -25,10 +25,14 @@
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
 #include "game/scenery/no_zoom_move.h"
+#include "game/scenery/render_text.h"
 #include "game/scenery/reset.h"
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/text/how_to_play.h"
+#include "game/text/localizatio_watch_to_continue.h"
+#include "game/text/text_localization.h"
 
 namespace pelloran {
 
@@ -58,6 +62,10 @@ void registerGameComponents() {
   TypeRegistry::ensure<Reset>();
   TypeRegistry::ensure<SimpleTouchPad>();
   TypeRegistry::ensure<ZoomInOut>();
+  TypeRegistry::ensure<RenderText>();
+  TypeRegistry::ensure<TextLocalization>();
+  TypeRegistry::ensure<LocalizatioWatchToContinue>();
+  TypeRegistry::ensure<HowToPlay>();
 }
 
 void prepareGame(Engine& engine) {
