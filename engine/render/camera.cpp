@@ -13,9 +13,16 @@ void Camera::reflect(TypeInfo& type) {
 }
 
 Camera* Camera::main(const Engine& engine) {
+  // Many components ask every frame: remember the answer while it stays true.
+  Ref<Camera>& cached = const_cast<Engine&>(engine).renderer().mainCameraCache();
+  if (Camera* c = cached.get(); c && c->isActiveAndEnabled() && c->gameObject().compareTag("MainCamera")) return c;
+  cached = nullptr;
   for (GameObject* o : engine.findObjectsWithTag("MainCamera"))
     for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled()) return c;
+      if (c->enabled()) {
+        cached = c;
+        return c;
+      }
   return nullptr;
 }
 

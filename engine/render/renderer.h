@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/render/drawable.h"
 #include "engine/render/render_types.h"
 
 namespace pelloran {
 
 class Engine;
+class Camera;
+class Component;
 class RenderBackend;
 class TextRasterizer;
 class FragmentDrawer;
@@ -72,7 +75,14 @@ class Renderer {
   };
   const FrameStats& lastFrameStats() const { return stats; }
 
+  /// The main camera last found by Camera::main(), kept so the lookup is not a scene walk.
+  Ref<Camera>& mainCameraCache() { return mainCamera; }
+  /// The UI canvas that reads the pointer for every canvas this frame.
+  Ref<Component>& uiPointerOwner() { return pointerOwner; }
+
  private:
+  Ref<Camera> mainCamera;
+  Ref<Component> pointerOwner;
   struct DebugLines;
   struct Item {
     int layer = 0;

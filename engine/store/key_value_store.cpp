@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -194,20 +195,80 @@ std::string moveAside(const std::string& path, std::string& aside) {
 
 }  // namespace
 
+/// A value as last read from or written to the file.
+struct CachedValue {
+  enum class Kind { Absent, Integer, Text, Unreadable };
+  Kind kind = Kind::Absent;
+  int integer = 0;
+  std::string text;
+};
+
 struct KeyValueStore::Impl {
   Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
 
   void start();
   void startInMemory(const std::string& reason);
   bool find(sqlite3_stmt* select, std::string_view key) const;
-  void write(sqlite3_stmt* statement, const char* what, std::string_view key, int bindResult) const;
+  bool write(sqlite3_stmt* statement, const char* what, std::string_view key, int bindResult) const;
   void logFailure(const char* what, std::string_view key, const std::string& reason) const;
+  const CachedValue& lookup(std::string_view key) const;
+  CachedValue readFromFile(std::string_view key) const;
+  void remember(std::string_view key, bool written, CachedValue value);
 
   Log& log;
   std::string path;
   bool persistent = false;
   Connection connection;
+  // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite.
+  // Only this store writes the file while the game runs, so the copy stays true.
+  mutable std::map<std::string, CachedValue, std::less<>> cache;
 };
+
+const CachedValue& KeyValueStore::Impl::lookup(std::string_view key) const {
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache.emplace(std::string(key), readFromFile(key)).first->second;
+}
+
+CachedValue KeyValueStore::Impl::readFromFile(std::string_view key) const {
+  CachedValue v;
+  sqlite3_stmt* select = connection.select.get();
+  if (!select) return v;
+  StatementUse use(select);
+  if (!find(select, key)) return v;
+  switch (sqlite3_column_type(select, 0)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(select, 0);
+      if (value < INT_MIN || value > INT_MAX) {
+        v.kind = CachedValue::Kind::Unreadable;
+      } else {
+        v.kind = CachedValue::Kind::Integer;
+        v.integer = static_cast<int>(value);
+      }
+      break;
+    }
+    case SQLITE_TEXT: {
+      v.kind = CachedValue::Kind::Text;
+      if (const unsigned char* text = sqlite3_column_text(select, 0))
+        v.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+      break;
+    }
+    default:
+      v.kind = CachedValue::Kind::Unreadable;
+  }
+  return v;
+}
+
+void KeyValueStore::Impl::remember(std::string_view key, bool written, CachedValue value) {
+  // After a failed write the file decides again at the next read.
+  if (!written) {
+    if (auto it = cache.find(key); it != cache.end()) cache.erase(it);
+    return;
+  }
+  if (auto it = cache.find(key); it != cache.end())
+    it->second = std::move(value);
+  else
+    cache.emplace(std::string(key), std::move(value));
+}
 
 void KeyValueStore::Impl::start() {
   std::error_code ec;
@@ -263,16 +324,20 @@ bool KeyValueStore::Impl::find(sqlite3_stmt* select, std::string_view key) const
 
 // Binds the key and runs a write whose other parameters are bound already (bindResult says how
 // that went). Autocommit: the write is synced before sqlite3_step returns.
-void KeyValueStore::Impl::write(sqlite3_stmt* statement, const char* what, std::string_view key,
+bool KeyValueStore::Impl::write(sqlite3_stmt* statement, const char* what, std::string_view key,
                                 int bindResult) const {
   StatementUse use(statement);
   int rc = bindResult == SQLITE_OK ? bindText(statement, 1, key) : bindResult;
   if (rc != SQLITE_OK) {
     logFailure(what, key, sqlite3_errstr(rc));
-    return;
+    return false;
   }
   rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) logFailure(what, key, sqlite3_errmsg(connection.db.get()));
+  if (rc != SQLITE_DONE) {
+    logFailure(what, key, sqlite3_errmsg(connection.db.get()));
+    return false;
+  }
+  return true;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, Log& log) {
@@ -305,14 +370,8 @@ KeyValueStore::KeyValueStore(Token, std::unique_ptr<Impl> i) : impl(std::move(i)
 KeyValueStore::~KeyValueStore() = default;
 
 int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
-  sqlite3_stmt* select = impl->connection.select.get();
-  if (!select) return defaultValue;
-  StatementUse use(select);
-  if (!impl->find(select, key) || sqlite3_column_type(select, 0) != SQLITE_INTEGER)
-    return defaultValue;
-  const sqlite3_int64 value = sqlite3_column_int64(select, 0);
-  if (value < INT_MIN || value > INT_MAX) return defaultValue;
-  return static_cast<int>(value);
+  const CachedValue& v = impl->lookup(key);
+  return v.kind == CachedValue::Kind::Integer ? v.integer : defaultValue;
 }
 
 void KeyValueStore::setInt(std::string_view key, int value) {
@@ -321,19 +380,13 @@ void KeyValueStore::setInt(std::string_view key, int value) {
     impl->logFailure("save", key, "no store is open");
     return;
   }
-  impl->write(upsert, "save", key, sqlite3_bind_int(upsert, 2, value));
+  const bool written = impl->write(upsert, "save", key, sqlite3_bind_int(upsert, 2, value));
+  impl->remember(key, written, CachedValue{CachedValue::Kind::Integer, value, {}});
 }
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
-  sqlite3_stmt* select = impl->connection.select.get();
-  if (!select) return std::string(defaultValue);
-  StatementUse use(select);
-  if (!impl->find(select, key) || sqlite3_column_type(select, 0) != SQLITE_TEXT)
-    return std::string(defaultValue);
-  const unsigned char* text = sqlite3_column_text(select, 0);
-  if (!text) return std::string(defaultValue);
-  return std::string(reinterpret_cast<const char*>(text),
-                     static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+  const CachedValue& v = impl->lookup(key);
+  return v.kind == CachedValue::Kind::Text ? v.text : std::string(defaultValue);
 }
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
@@ -342,14 +395,12 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
     impl->logFailure("save", key, "no store is open");
     return;
   }
-  impl->write(upsert, "save", key, bindText(upsert, 2, value));
+  const bool written = impl->write(upsert, "save", key, bindText(upsert, 2, value));
+  impl->remember(key, written, CachedValue{CachedValue::Kind::Text, 0, std::string(value)});
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const {
-  sqlite3_stmt* select = impl->connection.select.get();
-  if (!select) return false;
-  StatementUse use(select);
-  return impl->find(select, key);
+  return impl->lookup(key).kind != CachedValue::Kind::Absent;
 }
 
 void KeyValueStore::deleteKey(std::string_view key) {
@@ -358,7 +409,8 @@ void KeyValueStore::deleteKey(std::string_view key) {
     impl->logFailure("delete", key, "no store is open");
     return;
   }
-  impl->write(remove, "delete", key, SQLITE_OK);
+  const bool written = impl->write(remove, "delete", key, SQLITE_OK);
+  impl->remember(key, written, CachedValue{});
 }
 
 bool KeyValueStore::persistent() const { return impl->persistent; }

@@ -40,9 +40,11 @@ void Canvas::draw(RenderContext& context) {
 }
 
 void Canvas::update() {
-  // One canvas reads the pointer for all of them, so the top-most element wins across canvases.
-  const std::vector<Canvas*> all = engine().findObjectsOfType<Canvas>();
-  if (all.empty() || all.front() != this) return;
+  // One canvas reads the pointer for all of them, so the top-most element wins across canvases;
+  // it keeps that role (and its press and drag state) while it stays on.
+  Ref<Component>& owner = engine().renderer().uiPointerOwner();
+  if (const Component* current = owner.get(); !current || !current->isActiveAndEnabled()) owner = this;
+  if (owner.get() != this) return;
   events.process(engine());
 }
 
