@@ -18,6 +18,8 @@
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_scene_source.h"
+#include "game/core/pop_up_manager.h"
+#include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/sounds_handler.h"
@@ -39,6 +41,8 @@ namespace pelloran {
 void registerGameComponents() {
   registerEngineComponents();
   TypeRegistry::ensure<GameManager>();
+  TypeRegistry::ensure<PopUpManager>();
+  TypeRegistry::ensure<SkipLvlClick>();
   TypeRegistry::ensure<Bird>();
   TypeRegistry::ensure<BirdAnimations>();
   TypeRegistry::ensure<SlingShot>();

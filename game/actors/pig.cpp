@@ -16,6 +16,7 @@
 #include "engine/ui/ui_label.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
+#include "game/core/level_stars.h"
 #include "game/core/levels.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/sounds_handler.h"
@@ -39,12 +40,6 @@ void show(const Ref<GameObject>& object) {
 }
 void hide(const Ref<GameObject>& object) {
   if (GameObject* o = object.get()) o->setActive(false);
-}
-
-/// Stars for the balls still waiting when the target falls; two levels always give three.
-int earnedStars(int ballsLeft, int level) {
-  if (ballsLeft >= 2 || level == 213 || level == 135) return 3;
-  return ballsLeft == 1 ? 2 : 1;
 }
 
 /// The rotation whose forward axis (+z) points from `from` to `to`.
@@ -157,10 +152,8 @@ void Pig::levelCleared(int sound) {
     const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
     title->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
   }
-  const int n = earnedStars(Global::TotalbirdCount - Global::birdCount, Global::currentLevel);
-  KeyValueStore& store = engine().store();
-  const std::string key = levelStarsKey(Global::currentLevel);
-  if (store.getInt(key) < n) store.setInt(key, n);
+  const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
+  storeBestStars(engine().store(), Global::currentLevel, n);
   ShowStars(n);
 }
 

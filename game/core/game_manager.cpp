@@ -15,6 +15,7 @@
 #include "engine/ui/ui_label.h"
 #include "game/actors/slingshot.h"
 #include "game/core/global.h"
+#include "game/core/level_stars.h"
 #include "game/core/levels.h"
 #include "game/core/pop_up_manager.h"
 #include "game/menus/audio_manager.h"
@@ -22,6 +23,7 @@
 #include "game/services/ad_script.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/prompt_texts.h"
+#include "game/text/result_texts.h"
 #include "platform/system_language.h"
 
 namespace pelloran {
@@ -29,6 +31,10 @@ namespace pelloran {
 namespace {
 constexpr float kShotSeconds = 3.0f;
 constexpr float kStillCameraSeconds = 0.1f;
+constexpr const char* kClearedAtCameraReturnTitle = "Level Cleared ";
+/// The cleared panel's stars drop in from this local height.
+constexpr float kStarDropHeight = 1000.0f;
+constexpr float kStarSeconds = 0.5f;
 
 bool showing(const Ref<GameObject>& o) { return o->activeSelf(); }
 
@@ -87,7 +93,8 @@ void GameManager::reflect(TypeInfo& type) {
       .operation("SlingShotBirdThrown", &GameManager::SlingShotBirdThrown)
       .operation("enableSling", &GameManager::enableSling)
       .operation("checkResult", &GameManager::checkResult)
-      .operation("checkBottleCollision", &GameManager::checkBottleCollision);
+      .operation("checkBottleCollision", &GameManager::checkBottleCollision)
+      .operation("skipRewardVideo", &GameManager::skipRewardVideo);
 }
 
 void GameManager::resetStatics() {
@@ -510,10 +517,116 @@ void GameManager::enableSling() {
   if (SlingShot* sling = slingShot.get()) sling->setEnabled(true);
 }
 
-void GameManager::checkResult() {}
+// ---------------------------------------------------------------------------------------------
+// The result. The timers that call checkResult and checkBottleCollision are never cancelled, so
+// both may find the situation changed: they stand aside while the extra ball is in play and never
+// show the failed panel twice.
 
-void GameManager::checkBottleCollision() {}
+void GameManager::checkResult() {
+  if (isReward) return;
+  if (Global::count < target) {
+    if (!gameFailedMsg2) return;
+    gameFailedMsg2->setText(getLevelFailedText());
+    if (extraBallOffered()) {
+      offerExtraBall();
+      return;
+    }
+    showFailedPanel();
+    return;
+  }
+  if (!gameOverPanel || !blackBg || !pauseBtn || !replayBtn || !txt) return;
+  gameOverPanel->setActive(true);
+  blackBg->setActive(true);
+  pauseBtn->setActive(false);
+  replayBtn->setActive(false);
+  txt->setText(getLevelClearedText());
+  const int leftover = leftoverBalls();
+  storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
+  const Ref<GameObject>& image = leftover >= 2 ? star3 : leftover == 1 ? star2 : star1;
+  if (GameObject* shown = image.get()) shown->setActive(true);
+}
 
-void GameManager::levelClearedAtCameraReturn() {}
+void GameManager::checkBottleCollision() {
+  if (Global::isBottleCollission) return;
+  if (!gameFailedMsg || !rewardCanvas) return;
+  gameFailedMsg->setText(getLevelFailedText());
+  if (!showing(rewardCanvas) && extraBallOffered()) {
+    offerExtraBall();
+    return;
+  }
+  showFailedPanel();
+}
+
+void GameManager::skipRewardVideo() {
+  if (!gameFailed || showing(gameFailed) || !rewardCanvas) return;
+  showFailedPanel();
+  rewardCanvas->setActive(false);
+}
+
+bool GameManager::extraBallOffered() const {
+  // Only the first network's readiness is known to the game; the backfill network is not asked.
+  const bool adReady = AdScript::rewardLoaded;
+  const int level = Global::currentLevel;
+  return !Global::rewardUsed && adReady && level != 135 && level != 213 && Global::target - Global::count <= 2;
+}
+
+void GameManager::offerExtraBall() {
+  rewardCanvas->setActive(true);
+  // The offer shows without its question when the scene has no label for it.
+  const std::vector<GameObject*> labels = engine().findObjectsWithTag("rewardTxt");
+  if (labels.empty()) return;
+  if (UILabel* question = labels.front()->getComponent<UILabel>()) question->setText(getRewardText());
+}
+
+void GameManager::showFailedPanel() {
+  if (!gameFailed || !blackBg || !star0 || !pauseBtn || !replayBtn) return;
+  if (showing(gameFailed)) return;
+  gameFailed->setActive(true);
+  blackBg->setActive(true);
+  star0->setActive(true);
+  if (AudioSource* fail = AudioManager::soundSource(engine(), &AudioManager::LevFail)) fail->play();
+  pauseBtn->setActive(false);
+  replayBtn->setActive(false);
+}
+
+void GameManager::levelClearedAtCameraReturn() {
+  if (!blackBg || !pauseBtn || !replayBtn || !txt || !retry || !levelup) return;
+  gameOverPanel->setActive(true);
+  blackBg->setActive(true);
+  pauseBtn->setActive(false);
+  replayBtn->setActive(false);
+  // Deliberately untranslated: this path titles the panel with the fixed English text.
+  txt->setText(kClearedAtCameraReturnTitle);
+  if (Global::currentLevel != 36 && showing(retry)) levelup->setActive(true);
+  const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
+  storeBestStars(engine().store(), Global::currentLevel, n);
+  ShowStars(n);
+}
+
+void GameManager::ShowStars(int count) {
+  engine().log().line("Show Stars" + std::to_string(count));
+  TweenManager& tweens = engine().tweens();
+  for (int i = 0; i < count; ++i) {
+    if (i >= static_cast<int>(stars.size())) return;
+    GameObject* star = stars[static_cast<std::size_t>(i)].get();
+    if (!star) return;
+    star->setActive(true);
+    const float step = static_cast<float>(i);
+    tweens.localMoveY(*star, kStarDropHeight, kStarSeconds).from().delay(1.5f + 0.3f * step).ease(Ease::OutBounce);
+    tweens.scale(*star, 0.0f, kStarSeconds).from().delay(1.5f + 0.4f * step).ease(Ease::OutBounce);
+  }
+}
+
+CatalogueLanguage GameManager::language() const {
+  return catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+}
+
+std::string GameManager::getLevelClearedText() const {
+  return std::string(levelClearedTextForLevel(language(), Global::currentLevel));
+}
+
+std::string GameManager::getLevelFailedText() const { return std::string(levelFailedText(language())); }
+
+std::string GameManager::getRewardText() const { return std::string(rewardText(language())); }
 
 }  // namespace pelloran

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/game_states.h"
+#include "game/text/catalogue_language.h"
 
 namespace pelloran {
 
@@ -97,6 +99,16 @@ class GameManager : public Component {
   void checkResult();
   /// Early failure when no bottle fell during the last shot (the result).
   void checkBottleCollision();
+  /// Declines the extra ball: the failed panel instead (nothing once it shows).
+  void skipRewardVideo();
+  /// Drops the first `count` of `stars` into place.
+  void ShowStars(int count);
+  /// Title of the cleared panel; a world's last level shows that world's completed text.
+  std::string getLevelClearedText() const;
+  /// Title of the failed panel.
+  std::string getLevelFailedText() const;
+  /// The extra-ball question.
+  std::string getRewardText() const;
 
   void awake() override;
   void start() override;
@@ -117,6 +129,10 @@ class GameManager : public Component {
   void onCameraReturned();
   void scheduleResult(bool lost);
   void levelClearedAtCameraReturn();
+  bool extraBallOffered() const;
+  void offerExtraBall();
+  void showFailedPanel();
+  CatalogueLanguage language() const;
   void skipLevelReward();
   void setSlingshotShown(bool shown);
   GameObject* ballInPlay() const;
