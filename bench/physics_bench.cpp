@@ -222,7 +222,8 @@ struct BareWorld {
       // The same pose arithmetic the engine's transforms do.
       const Quat rotation = rotationZ(glm::degrees(angle));
       const float bodyAngle = glm::radians(angleZ(rotation));
-      for (const std::vector<Vec2>& piece : fracturePolygon(boxOutline(kBottle), kFragments, seed())) {
+      const int count = fragmentPieceCount(polygonArea(boxOutline(kBottle)), kFragments);
+      for (const std::vector<Vec2>& piece : fracturePolygon(boxOutline(kBottle), count, seed())) {
         const Vec2 centre = polygonCentroid(piece);
         const Vec3 world3 = Vec3(glm::translate(glm::mat4(1.0f), Vec3(at, 0.0f)) * glm::toMat4(rotation) *
                                  glm::scale(glm::mat4(1.0f), Vec3(1.0f)) * glm::vec4(centre, 0.0f, 1.0f));

@@ -95,9 +95,11 @@ void Explodable::explode() {
   const Vec3 scale = t.lossyScale();
   const float z = t.worldPosition().z;
 
+  const int count = fragmentPieceCount(polygonArea(outline) * scale.x * scale.y, fragmentCount);
+
   FragmentGroup group;
   group.owner = this;
-  for (const std::vector<Vec2>& piece : fracturePolygon(outline, fragmentCount, seedOf(self.name(), fragmentCount))) {
+  for (const std::vector<Vec2>& piece : fracturePolygon(outline, count, seedOf(self.name(), fragmentCount))) {
     const Vec2 centre = polygonCentroid(piece);
     GameObject& fragment = engine().createObject(self.name() + " fragment");
     fragment.setTag("pig");

@@ -12,7 +12,7 @@ class Explodable : public Component {
  public:
   static void reflect(TypeInfo& type);
 
-  /// Pieces per sprite.
+  /// Pieces per sprite; small sprites get fewer (no piece under kMinFragmentArea).
   int fragmentCount = 10;
   /// Fragments touch each other too (several times dearer to simulate).
   bool fragmentsCollide = false;

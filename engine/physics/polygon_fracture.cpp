@@ -61,6 +61,12 @@ bool cut(const std::vector<Vec2>& poly, Vec2 c, float a, float eps, float minEdg
 
 }  // namespace
 
+int fragmentPieceCount(float worldArea, int requested) {
+  if (requested <= 2) return requested;
+  const int fitting = static_cast<int>(std::fabs(worldArea) / kMinFragmentArea);
+  return std::clamp(fitting, 2, requested);
+}
+
 std::vector<std::vector<Vec2>> fracturePolygon(const std::vector<Vec2>& outline, int pieces, std::uint32_t seed) {
   std::vector<std::vector<Vec2>> result{outline};
   if (outline.size() < 3) return {};

@@ -83,6 +83,7 @@ Json buildScene(const Json& level) {
   objects.push_back({{"template", "World_" + world}});
   // Lets a level run on its own (--scene LEVEL2); the menu's copy wins when there is one.
   objects.push_back({{"template", "AudioManager"}});
+  objects.push_back({{"template", "SoundsHandler"}});
   objects.push_back(
       {{"template", "LevelCommon"},
        {"children",

@@ -49,7 +49,9 @@ void SoundsHandler::resetStatics() {
 }
 
 void SoundsHandler::awake() {
-  // No duplicate check: a later handler takes over and the earlier one stays.
+  // A later handler takes over. The earlier one is let go: every scene that carries a handler
+  // would otherwise add one more object kept for the whole process.
+  if (SoundsHandler* earlier = Instance.get(); earlier && earlier != this) engine().destroy(earlier->gameObject());
   Instance = Ref<SoundsHandler>(*this);
   if (PlayMusicDefault) PlayMusic(PlayMusicLoop, bgMusicDelay);
   engine().dontDestroyOnLoad(gameObject());

@@ -40,6 +40,31 @@ TEST(PolygonFracture, PiecesAreConvexFitTheVertexLimitAndTileTheOutline) {
     }
 }
 
+TEST(PolygonFracture, SmallSpritesGetFewerPiecesButStillBreak) {
+  struct Case {
+    float area;
+    int requested;
+    int expected;
+  };
+  for (const Case& c : {Case{0.27f, 10, 4}, Case{0.47f, 8, 7}, Case{0.01f, 10, 2}, Case{5.0f, 10, 10}, Case{0.01f, 1, 1}})
+    EXPECT_EQ(fragmentPieceCount(c.area, c.requested), c.expected) << c.area << " / " << c.requested;
+}
+
+TEST_F(PhysicsTest, ShatteredBottleOnABlockSettlesAndTheWholePileFallsAsleep) {
+  ground();
+  GameObject& block = box(Vec2(0.0f, 0.4f), Vec2(0.4f, 0.8f), "Block");
+  GameObject& bottle = box(Vec2(0.0f, 1.25f), Vec2(0.3f, 0.9f), "bottle");
+  bottle.addComponent<Explodable>().fragmentCount = 10;
+  frames(2);
+  bottle.getComponent<Explodable>()->explode();
+  frames(1);
+  const std::vector<GameObject*> pieces = engine.findObjectsWithTag("pig");
+  ASSERT_EQ(pieces.size(), 4u) << "a 0.3 x 0.9 sprite makes 4 pieces, not 10 slivers";
+  frames(5 * 60);
+  EXPECT_FALSE(block.getComponent<Rigidbody2D>()->isAwake());
+  for (GameObject* p : pieces) EXPECT_FALSE(p->getComponent<Rigidbody2D>()->isAwake()) << p->transform().position2D().x;
+}
+
 TEST_F(PhysicsTest, ExplodeReplacesTheObjectByPigFragmentsThatKeepItsAreaAndVelocity) {
   GameObject& bottle = box(Vec2(2.0f, 3.0f), Vec2(1.0f, 3.0f), "bottle");
   bottle.setTag("Pig");

@@ -69,6 +69,24 @@ TEST_F(PhysicsTest, BallDroppedOnGroundBouncesAndRestsInTheSameNumberOfSteps) {
   EXPECT_EQ(stepsToRest(again), steps) << "a scene-file world steps the same";
 }
 
+TEST_F(PhysicsTest, RestingStackFallsAsleepAndKeepingItsTransformsInStepDoesNotWakeIt) {
+  ground();
+  std::vector<Rigidbody2D*> stack;
+  for (int i = 0; i < 4; ++i) stack.push_back(box(Vec2(3.0f, 0.4f + 0.8f * static_cast<float>(i)), Vec2(0.4f, 0.8f))
+                                                   .getComponent<Rigidbody2D>());
+  frames(90);  // 1.5 s: the stack settles and sleeps after half a second at rest
+  for (Rigidbody2D* rb : stack) EXPECT_FALSE(rb->isAwake()) << rb->position().y;
+  const Vec2 top = stack.back()->position();
+  frames(120);
+  for (Rigidbody2D* rb : stack) EXPECT_FALSE(rb->isAwake()) << "woken by the transform sync";
+  EXPECT_EQ(stack.back()->position(), top);
+  // Moving an object from code still wakes its body.
+  stack.back()->transform().setLocalPosition(Vec3(top + Vec2(0.0f, 0.5f), 0.0f));
+  frames(3);
+  EXPECT_TRUE(stack.back()->isAwake());
+  EXPECT_LT(stack.back()->position().y, top.y + 0.5f) << "falls back";
+}
+
 TEST_F(PhysicsTest, DynamicBodyMovesItsObjectAndGravityScaleAndWorldGravityApply) {
   GameObject& falling = box(Vec2(0.0f, 10.0f), Vec2(1.0f));
   GameObject& hanging = box(Vec2(5.0f, 10.0f), Vec2(1.0f), "Hanging");

@@ -18,21 +18,22 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   ASSERT_TRUE(doc.error.empty()) << doc.error;
   const Json scene = Json::parse(doc.text);
   const Json& objects = scene["objects"];
-  ASSERT_EQ(objects.size(), 3u + 4u + 1u + 1u + 1u);
+  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u + 1u);
   EXPECT_EQ(objects[0]["template"], "World_N");
   EXPECT_EQ(objects[1]["template"], "AudioManager");
-  const Json& manager = objects[2]["children"][0]["components"][0];
+  EXPECT_EQ(objects[2]["template"], "SoundsHandler");
+  const Json& manager = objects[3]["children"][0]["components"][0];
   EXPECT_EQ(manager["type"], "GameManager");
   EXPECT_EQ(manager["target"], 2);
   EXPECT_EQ(manager["currentLevel"], 113);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(objects[3 + i]["template"], "Ball");
-    EXPECT_EQ(objects[3 + i]["name"], "ball" + std::to_string(i + 1)) << "three balls and the reserve";
+    EXPECT_EQ(objects[4 + i]["template"], "Ball");
+    EXPECT_EQ(objects[4 + i]["name"], "ball" + std::to_string(i + 1)) << "three balls and the reserve";
   }
-  EXPECT_EQ(objects[7]["template"], "pieces/plank_wood");
-  EXPECT_EQ(objects[7]["rotation"], 90);
-  EXPECT_EQ(objects[8]["template"], "bottles/bottle_green");
-  EXPECT_EQ(objects[9]["name"], "Rock");
+  EXPECT_EQ(objects[8]["template"], "pieces/plank_wood");
+  EXPECT_EQ(objects[8]["rotation"], 90);
+  EXPECT_EQ(objects[9]["template"], "bottles/bottle_green");
+  EXPECT_EQ(objects[10]["name"], "Rock");
 }
 
 TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {

@@ -115,8 +115,9 @@ TEST_F(SoundsHandlerTest, DisabledMusicIgnoresPlayAndStopUntilEnabled) {
   EXPECT_FALSE(h.MusicSource->isPlaying());
 }
 
-TEST_F(SoundsHandlerTest, ALaterHandlerTakesOverAndTheEarlierStays) {
+TEST_F(SoundsHandlerTest, ALaterHandlerTakesOverAndTheEarlierIsLetGo) {
   SoundsHandler& first = load();
+  Ref<SoundsHandler> firstRef(first);
   ASSERT_TRUE(engine->loadSceneFromText("Again", handlerScene(""), "t.json"));
   SoundsHandler* second = SoundsHandler::Instance.get();
   ASSERT_NE(second, nullptr);
@@ -124,7 +125,8 @@ TEST_F(SoundsHandlerTest, ALaterHandlerTakesOverAndTheEarlierStays) {
   engine.frames(1);
   int handlers = 0;
   engine->forEachObject([&](GameObject& o) { handlers += o.getComponent<SoundsHandler>() ? 1 : 0; });
-  EXPECT_EQ(handlers, 2);
+  EXPECT_EQ(handlers, 1) << "scene after scene, handlers do not pile up";
+  EXPECT_FALSE(firstRef);
 }
 
 }  // namespace
