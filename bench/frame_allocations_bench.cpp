@@ -16,6 +16,9 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
+// These replace the global pair, so malloc/free match; GCC cannot see that once they inline.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

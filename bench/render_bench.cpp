@@ -1,12 +1,13 @@
 // One level-sized frame drawn through the engine's renderer and through bare SDL2 with the
-// identical draw list, both on SDL's software renderer. Text labels are left out until the text
-// module draws them.
+// identical draw list, both on SDL's software renderer. The labels go through the UI and its
+// text cache; the bare half blits the same text images, made once.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/sprite_fragment.h"
 #include "engine/register_engine_components.h"
@@ -24,6 +26,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/font_text_rasterizer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 
 namespace pelloran {
 namespace {
@@ -33,6 +39,7 @@ constexpr int kSprites = 200;
 constexpr int kFragments = 100;          // three triangles each
 constexpr int kLinePoints = 25;
 const std::string kArt = std::string(PELLORAN_CONTENT_DIR) + "/art/";
+const Color kLabelColor{1.0f, 0.95f, 0.6f, 1.0f};
 
 // The draw list, in world units, shared by both paths.
 struct SpriteDraw {
@@ -43,12 +50,24 @@ struct SpriteDraw {
   int layer;
   int order;
 };
+// A label's rectangle: centre and size in design pixels (origin bottom-left).
+struct LabelDraw {
+  std::string text;
+  Vec2 centre;
+  Vec2 size;
+  int fontSize;
+};
 struct Scene {
   SpriteDraw background{"bg_forest_sky.svg", Vec2(0.0f, 1.6f), 1280.0f / 72.0f / 32.0f, 0.0f, 0, 0};
   std::vector<SpriteDraw> sprites;
   std::vector<Vec2> fragmentCentres;
   std::vector<Vec2> fragmentShape;  // a pentagon, local
   std::vector<std::vector<Vec3>> lines;
+  std::vector<LabelDraw> labels{{"Score 12500", Vec2(120.0f, 690.0f), Vec2(220.0f, 40.0f), 28},
+                                {"Level 14", Vec2(640.0f, 690.0f), Vec2(200.0f, 40.0f), 28},
+                                {"Balls 2", Vec2(1160.0f, 690.0f), Vec2(200.0f, 40.0f), 28},
+                                {"\u30ec\u30d9\u30eb\u30af\u30ea\u30a2", Vec2(640.0f, 400.0f), Vec2(400.0f, 60.0f), 40},
+                                {"\u0646\u062c\u0627\u062d \u0627\u0644\u0645\u0633\u062a\u0648\u0649", Vec2(640.0f, 320.0f), Vec2(400.0f, 60.0f), 40}};
   Scene() {
     for (int i = 0; i < kSprites; ++i)
       sprites.push_back({i % 2 ? "block_wood.svg" : "plank_wood.svg",
@@ -113,6 +132,20 @@ struct EngineFrame {
       line.startWidth = line.endWidth = 0.15f;
       line.sortingLayer = "Foreground";
     }
+    GameObject& canvas = engine->createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<UIRect>();
+    for (const LabelDraw& d : scene.labels) {
+      GameObject& o = engine->createObject(d.text, &canvas);
+      UIRect& rect = o.addComponent<UIRect>();
+      rect.anchorMin = rect.anchorMax = Vec2(0.0f);
+      rect.anchoredPosition = d.centre;
+      rect.sizeDelta = d.size;
+      UILabel& label = o.addComponent<UILabel>();
+      label.text = d.text;
+      label.fontSize = d.fontSize;
+      label.color = kLabelColor;
+    }
     engine->runFrame();
     engine->renderer().renderFrame();  // rasterises every texture once
   }
@@ -157,6 +190,8 @@ struct BareFrame {
   SDL_Texture* lineTexture = nullptr;
   std::vector<std::vector<SDL_Vertex>> lines;
   std::vector<int> lineIndices;
+  std::vector<Copy> labels;
+  std::vector<SDL_Texture*> labelTextures;
 
   SDL_Texture* texture(const std::string& file, Vec2 pixels) {
     const Vec2 local = svgLocalSize(file);
@@ -215,8 +250,36 @@ struct BareFrame {
     }
     for (int i = 0; i + 1 < kLinePoints; ++i)
       for (int k : {0, 1, 2, 2, 1, 3}) lineIndices.push_back(2 * i + k);
+    addLabels(scene);
   }
+
+  // The same text images the UI makes (same fonts, same style), uploaded once; placed at the
+  // top-left of each rectangle as an upper-left aligned label is.
+  void addLabels(const Scene& scene) {
+    Log log;
+    log.setEchoToStderr(false);
+    FontTextRasterizer text(log);
+    for (const LabelDraw& d : scene.labels) {
+      TextStyle style;
+      style.pixelSize = d.fontSize;
+      style.color = kLabelColor;
+      style.wrapWidth = static_cast<int>(d.size.x);
+      const std::shared_ptr<const TextImage> image = text.image(d.text, style);
+      const Image& pixels = image->pixels;
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                          pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(s);
+      labelTextures.push_back(t);
+      const float x = std::round(d.centre.x - d.size.x * 0.5f);
+      const float y = std::round(720.0f - (d.centre.y + d.size.y * 0.5f));
+      labels.push_back({t, SDL_FRect{x, y, static_cast<float>(pixels.width), static_cast<float>(pixels.height)}, 0.0});
+    }
+  }
+
   ~BareFrame() {
+    for (SDL_Texture* t : labelTextures) SDL_DestroyTexture(t);
     for (auto& [key, t] : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -243,9 +306,34 @@ struct BareFrame {
     for (const auto& v : lines)
       SDL_RenderGeometry(renderer, lineTexture, v.data(), static_cast<int>(v.size()), lineIndices.data(),
                          static_cast<int>(lineIndices.size()));
+    for (const Copy& label : labels) {
+      SDL_SetTextureColorMod(label.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(label.texture, 255);
+      SDL_RenderCopyF(renderer, label.texture, nullptr, &label.dst);
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
   }
 };
+
+// How many pixels the two halves' frames differ in visibly: a check that they draw one frame.
+int differingPixels() {
+  const Scene scene;
+  EngineFrame ours(scene);
+  BareFrame bare(scene);
+  const Image a = ours.engine->renderer().captureFrame();
+  bare.draw();
+  int differing = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const Uint32 pixel = static_cast<const Uint32*>(bare.surface->pixels)[y * bare.surface->pitch / 4 + x];
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(pixel, bare.surface->format, &r, &g, &b);
+      const Color c = a.pixel(x, y);
+      const float d = std::max({std::abs(c.r - r / 255.0f), std::abs(c.g - g / 255.0f), std::abs(c.b - b / 255.0f)});
+      if (d > 24.0f / 255.0f) ++differing;
+    }
+  return differing;
+}
 
 void BM_EngineFrame(benchmark::State& state) {
   const Scene scene;
@@ -283,6 +371,7 @@ int main(int argc, char** argv) {
   const auto bare = reporter.seconds.find("BM_BareSdlFrame/min_time:2.000");
   if (ours != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0.0)
     std::printf("engine frame / bare SDL2 frame: %.3f (goal: at most 1.2)\n", ours->second / bare->second);
+  std::printf("pixels that differ between the two frames: %d of %d\n", pelloran::differingPixels(), 1280 * 720);
   benchmark::Shutdown();
   return 0;
 }

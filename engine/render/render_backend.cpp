@@ -244,20 +244,30 @@ void RenderBackend::drawTexture(const TextureQuad& quad) {
 void RenderBackend::drawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                  TextureRef ref) {
   if (vertices.empty() || indices.empty()) return;
-  scratch.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const RenderVertex& v = vertices[i];
+  SDL_Texture* t = texture(ref);
+  const Vec2 texels = t ? Vec2(static_cast<float>(ref.width), static_cast<float>(ref.height)) : Vec2(0.0f);
+  guard.prepare(vertices, indices, texels, outputSize());
+  const std::vector<RenderVertex>& safeVertices = guard.vertices();
+  const std::vector<int>& safeIndices = guard.indices();
+  if (safeIndices.empty()) return;
+  scratch.resize(safeVertices.size());
+  for (std::size_t i = 0; i < safeVertices.size(); ++i) {
+    const RenderVertex& v = safeVertices[i];
     scratch[i] = SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                             SDL_Color{toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
-                            SDL_FPoint{v.uv.x, v.uv.y}};
+                            // SDL refuses the whole call for a coordinate a rounding error past 0…1.
+                            SDL_FPoint{std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
   }
-  SDL_Texture* t = texture(ref);
   if (t) {
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }
-  SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  if (SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), safeIndices.data(),
+                         static_cast<int>(safeIndices.size())) != 0 &&
+      !geometryFailed) {
+    geometryFailed = true;
+    log.line(std::string("render: geometry not drawn: ") + SDL_GetError());
+  }
 }
 
 void RenderBackend::drawLines(std::span<const Vec2> points, Color color) {
@@ -275,9 +285,8 @@ void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
 Image RenderBackend::readContent() const {
   Image image;
   if (!renderer) return image;
-  const SDL_Rect area{static_cast<int>(std::round(view.contentOffset.x)), static_cast<int>(std::round(view.contentOffset.y)),
-                      static_cast<int>(std::round(kDesignWidth * view.designScale)),
-                      static_cast<int>(std::round(kDesignHeight * view.designScale))};
+  const PixelRect content = view.contentRect();
+  const SDL_Rect area{content.x, content.y, content.w, content.h};
   image.width = area.w;
   image.height = area.h;
   image.rgba.assign(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4, 0);

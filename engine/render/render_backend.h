@@ -12,32 +12,12 @@
 #include <SDL.h>
 
 #include "engine/render/render_types.h"
+#include "engine/render/triangle_guard.h"
+#include "engine/render/view_mapping.h"
 
 namespace pelloran {
 
 class Log;
-
-/// How the design screen and the main camera map to output pixels this frame.
-struct ViewMapping {
-  /// Output size in pixels and the letterboxed design area inside it.
-  Vec2 outputSize{1280.0f, 720.0f};
-  Vec2 contentOffset{0.0f};
-  float designScale = 1.0f;
-  /// Camera: world position at the centre and output pixels per world unit (0: no camera).
-  Vec2 eye{0.0f};
-  float pixelsPerUnit = 0.0f;
-
-  Vec2 worldToPixels(Vec2 w) const {
-    const Vec2 centre = contentOffset + Vec2(640.0f, 360.0f) * designScale;
-    return Vec2(centre.x + (w.x - eye.x) * pixelsPerUnit, centre.y - (w.y - eye.y) * pixelsPerUnit);
-  }
-  Vec2 designToPixels(Vec2 d) const {
-    return Vec2(contentOffset.x + d.x * designScale, contentOffset.y + (720.0f - d.y) * designScale);
-  }
-  Vec2 pixelsToDesign(Vec2 p) const {
-    return Vec2((p.x - contentOffset.x) / designScale, 720.0f - (p.y - contentOffset.y) / designScale);
-  }
-};
 
 /// Owns the SDL renderer (on a window or on a memory surface) and every texture.
 class RenderBackend {
@@ -90,9 +70,12 @@ class RenderBackend {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool videoStarted = false;
+  /// Logged once: a refused geometry call would otherwise repeat every frame.
+  bool geometryFailed = false;
   std::vector<SDL_Texture*> textures;
   std::vector<int> freeSlots;
   std::unordered_map<std::string, SpriteSource> sprites;
+  TriangleGuard guard;
   std::vector<SDL_Vertex> scratch;
   std::vector<SDL_FPoint> scratchPoints;
 };

@@ -76,7 +76,9 @@ bool Renderer::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window.event);
+    // Another window's focus or state (a dialog, an input method) is not ours.
+    if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(backend->window()))
+      handleWindowEvent(e.window.event);
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) backend->toggleFullscreen();
     if (std::optional<InputEvent> event = translateSdlEvent(e, letterbox)) engine.input().inject(*event);
   }
@@ -177,9 +179,8 @@ void Renderer::renderFrame() {
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   SDL_RenderClear(sdl);
-  const SDL_Rect content{static_cast<int>(v.contentOffset.x), static_cast<int>(v.contentOffset.y),
-                         static_cast<int>(v.outputSize.x - 2.0f * v.contentOffset.x),
-                         static_cast<int>(v.outputSize.y - 2.0f * v.contentOffset.y)};
+  const PixelRect area = v.contentRect();
+  const SDL_Rect content{area.x, area.y, area.w, area.h};
   SDL_SetRenderDrawColor(sdl, toByte(background.r), toByte(background.g), toByte(background.b), 255);
   SDL_RenderFillRect(sdl, &content);
   SDL_RenderSetClipRect(sdl, &content);

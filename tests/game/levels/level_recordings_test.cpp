@@ -118,7 +118,15 @@ TEST_P(LevelClearRecording, StoresTheLevelsStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, LevelClearRecording,
-                         ::testing::Values(ClearingRecording{2, "level2_clear.txt"}),
+                         ::testing::Values(ClearingRecording{1, "level1_clear.txt"},
+                                           ClearingRecording{2, "level2_clear.txt"},
+                                           ClearingRecording{3, "level3_clear.txt"},
+                                           ClearingRecording{4, "level4_clear.txt"},
+                                           ClearingRecording{5, "level5_clear.txt"},
+                                           ClearingRecording{6, "level6_clear.txt"},
+                                           ClearingRecording{7, "level7_clear.txt"},
+                                           ClearingRecording{8, "level8_clear.txt"},
+                                           ClearingRecording{12, "level12_clear.txt"}),
                          [](const ::testing::TestParamInfo<ClearingRecording>& param) {
                            return "Level" + std::to_string(param.param.level);
                          });
