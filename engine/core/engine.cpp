@@ -418,6 +418,8 @@ void Engine::endFrame() {
 
 int Engine::run() {
   using Clock = std::chrono::steady_clock;
+  // Show the loaded scene at once; the first frame's work then opens the store and the sound.
+  if (!settings.headless) sceneRenderer->draw();
   Clock::time_point last = Clock::now();
   while (!quitting) {
     if (settings.headless) {

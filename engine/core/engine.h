@@ -61,6 +61,10 @@ class Engine {
   AudioSystem& audio();
   /// The saved store, opened on first use.
   KeyValueStore& store();
+  /// Whether the sound output and the store have been opened yet (they open on first use, so
+  /// the window shows its first frame before either starts).
+  bool audioOpened() const { return audioSystem != nullptr; }
+  bool storeOpened() const { return keyValueStore != nullptr; }
 
   // Scenes.
   /// Adds a place scene documents come from, asked before the content folder's scenes/.

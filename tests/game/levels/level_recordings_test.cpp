@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Recorded, LevelClearRecording,
                                            ClearingRecording{6, "level6_clear.txt"},
                                            ClearingRecording{7, "level7_clear.txt"},
                                            ClearingRecording{8, "level8_clear.txt"},
+                                           ClearingRecording{9, "level9_clear.txt"},
+                                           ClearingRecording{10, "level10_clear.txt"},
+                                           ClearingRecording{11, "level11_clear.txt"},
                                            ClearingRecording{12, "level12_clear.txt"}),
                          [](const ::testing::TestParamInfo<ClearingRecording>& param) {
                            return "Level" + std::to_string(param.param.level);

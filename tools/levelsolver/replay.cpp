@@ -1,0 +1,52 @@
+#include "tools/levelsolver/replay.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_script.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/game_manager.h"
+#include "game/core/global.h"
+#include "game/core/levels.h"
+#include "game/game_app.h"
+#include "tools/levelsolver/game_statics.h"
+#include "tools/levelsolver/scratch_dir.h"
+
+namespace pelloran::levelsolver {
+
+ReplayOutcome replayRecording(int level, const std::string& script, const std::string& contentDir, long frameLimit) {
+  ReplayOutcome outcome;
+  resetGameStatics();
+  if (level == 1) Global::tutorialDisplaye = true;
+  ScratchDir data;
+  EngineConfig config;
+  config.headless = true;
+  config.quietLog = true;
+  config.contentDir = contentDir;
+  config.dataDir = data.str();
+  Engine engine(config);
+  prepareGame(engine);
+  std::unique_ptr<InputScript> input = InputScript::parse(script, outcome.error);
+  if (!input) return outcome;
+  const InputScript* playing = input.get();
+  engine.playInput(std::move(input));
+  if (!engine.loadSceneNow(levelSceneName(level))) {
+    outcome.error = engine.lastSceneError();
+    return outcome;
+  }
+  outcome.loaded = true;
+  const std::string starsKey = levelStarsKey(level);
+  while (outcome.frames < frameLimit) {
+    engine.runFrame();
+    ++outcome.frames;
+    if (!playing->finished()) continue;
+    if (engine.store().hasKey(starsKey) || GameManager::gameState == GameState::Lost) break;
+  }
+  outcome.state = GameManager::gameState;
+  outcome.bottlesDown = Global::count;
+  outcome.ballsThrown = Global::birdCount;
+  outcome.stars = engine.store().getInt(starsKey);
+  return outcome;
+}
+
+}  // namespace pelloran::levelsolver
