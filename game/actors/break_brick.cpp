@@ -4,7 +4,7 @@
 #include "engine/core/reflector.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
-#include "engine/physics/explosion_force.h"
+#include "game/actors/shatter.h"
 
 namespace pelloran {
 
@@ -26,12 +26,8 @@ void BreakBrick::onCollisionEnter(const Collision& collision) {
 }
 
 void BreakBrick::explodebottle() {
-  Explodable* explodable = _explodable.get();
-  if (!explodable) return;
-  const Vec3 position = transform().worldPosition();
-  explodable->explode();
   // Its fragments stay out of Global::brokenBotList: they lie there until the scene ends.
-  if (ExplosionForce* blast = engine().findObjectOfType<ExplosionForce>()) blast->doExplosion(position);
+  shatterWithBlast(engine(), _explodable, FragmentCleanUp::AtSceneEnd);
 }
 
 }  // namespace pelloran

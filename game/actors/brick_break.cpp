@@ -5,7 +5,7 @@
 #include "engine/core/reflector.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
-#include "engine/physics/explosion_force.h"
+#include "game/actors/shatter.h"
 #include "game/core/global.h"
 
 namespace pelloran {
@@ -29,13 +29,6 @@ void BrickBreak::onCollisionEnter(const Collision& collision) {
   if (_explodable) invoke("explodebottle", kShatterDelay);
 }
 
-void BrickBreak::explodebottle() {
-  Explodable* explodable = _explodable.get();
-  if (!explodable) return;
-  const Vec3 position = transform().worldPosition();
-  explodable->explode();
-  if (ExplosionForce* blast = engine().findObjectOfType<ExplosionForce>()) blast->doExplosion(position);
-  Global::brokenBotList.push_back(_explodable);
-}
+void BrickBreak::explodebottle() { shatterWithBlast(engine(), _explodable, FragmentCleanUp::WithBrokenBottles); }
 
 }  // namespace pelloran

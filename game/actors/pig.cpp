@@ -10,10 +10,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
-#include "engine/physics/explosion_force.h"
 #include "engine/store/key_value_store.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_label.h"
+#include "game/actors/shatter.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
 #include "game/core/level_stars.h"
@@ -203,15 +203,7 @@ void Pig::update() {
   if (!shown(GameManager::levelup2)) GameManager::levelup2->setActive(true);
 }
 
-void Pig::explodebottle() {
-  Explodable* explodable = _explodable.get();
-  if (!explodable) return;
-  const Vec3 position = transform().worldPosition();
-  explodable->explode();
-  // A scene without its blast still gets its fragments cleaned up.
-  if (ExplosionForce* blast = engine().findObjectOfType<ExplosionForce>()) blast->doExplosion(position);
-  Global::brokenBotList.push_back(_explodable);
-}
+void Pig::explodebottle() { shatterWithBlast(engine(), _explodable, FragmentCleanUp::WithBrokenBottles); }
 
 void Pig::onTriggerEnter(const Collider& other) {
   if (other.gameObject().compareTag("water")) fellIntoWater();
