@@ -14,6 +14,10 @@ Collider::~Collider() {
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const {
+  // Once built, the collider's body names its Rigidbody2D (none for a static collider's own
+  // body): contacts ask this four times each, and the walk below allocates. While a rebuild is
+  // pending the hierarchy may have changed, so it decides.
+  if (body && !queued) return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     for (Rigidbody2D* rb : o->getComponents<Rigidbody2D>())
       if (rb->isActiveAndEnabled()) return rb;

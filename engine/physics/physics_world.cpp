@@ -91,6 +91,8 @@ struct BodySync {
 struct PhysicsWorld::Impl {
   b2World world{b2Vec2(0.0f, -9.81f)};
   std::vector<ContactRecord> contacts;
+  /// The records being delivered; kept apart so that a callback's changes cannot touch them.
+  std::vector<ContactRecord> dispatching;
   ContactRecorder recorder{contacts};
   /// Parents before children, so a child's pose is written after its parent's.
   std::vector<BodySync> syncs;
@@ -382,12 +384,15 @@ void deliverSide(const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, Ve
 }  // namespace
 
 void PhysicsWorld::dispatchContacts() {
-  std::vector<ContactRecord> batch;
+  // Both lists keep their capacity: a step with contacts would otherwise allocate again.
+  std::vector<ContactRecord>& batch = impl->dispatching;
+  if (!batch.empty()) return;  // called from a callback: this delivery is still under way
   batch.swap(impl->contacts);
   for (const ContactRecord& r : batch) {
     deliverSide(r.a, r.b, r.velocityA, r.velocityB, r.point, r.normal, r.sensor);
     deliverSide(r.b, r.a, r.velocityB, r.velocityA, r.point, -r.normal, r.sensor);
   }
+  batch.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

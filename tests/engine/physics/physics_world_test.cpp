@@ -143,6 +143,29 @@ TEST_F(PhysicsTest, DeactivatingOrDestroyingAnObjectRemovesItsBodies) {
   EXPECT_EQ(engine.physics().bodyCount(), before - 1);
 }
 
+TEST_F(PhysicsTest, ColliderNamesTheBodyItMovesWithBeforeAndAfterEachRebuild) {
+  GameObject& cart = engine.createObject("Cart");
+  GameObject& plank = engine.createObject("Plank", &cart);
+  auto& collider = plank.addComponent<BoxCollider2D>();
+  collider.size = Vec2(2.0f, 0.2f);
+  auto expectBody = [&](const Rigidbody2D* expected, const char* state) {
+    EXPECT_EQ(collider.attachedRigidbody(), expected) << state << ", rebuild pending";
+    engine.physics().flush();
+    EXPECT_EQ(collider.attachedRigidbody(), expected) << state << ", built";
+  };
+  expectBody(nullptr, "no body anywhere");
+  auto& cartBody = cart.addComponent<Rigidbody2D>();
+  expectBody(&cartBody, "body on the parent");
+  auto& plankBody = plank.addComponent<Rigidbody2D>();
+  expectBody(&plankBody, "body on its own object too");
+  plankBody.setEnabled(false);
+  expectBody(&cartBody, "own body disabled");
+  cartBody.setEnabled(false);
+  expectBody(nullptr, "both disabled");
+  cartBody.setEnabled(true);
+  expectBody(&cartBody, "parent's enabled again");
+}
+
 TEST_F(PhysicsTest, ColliderScalesWithTheObjectAndPointQueryHonoursRadiusAndEnabledFlag) {
   GameObject& b = ball(Vec2(0.0f, 0.0f), 4.5f);
   b.getComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
