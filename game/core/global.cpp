@@ -41,11 +41,12 @@ void Global::resetToStartValues() {
   isFirstTime = true;
   isLaunchAdDisplayed = false;
   loadedFromServer = false;
-  world = "N";
+  // Built then moved in: GCC 12 at -O3 reports a false -Wrestrict for assigning a literal here.
+  world = std::string("N");
   fromLevelSelection = false;
   GameScript::isGameOver = false;
   GameScript::isReplay = false;
-  GameScript::sceneName = "LEVEL_SELECT_new";
+  GameScript::sceneName = std::string("LEVEL_SELECT_new");
 }
 
 }  // namespace pelloran

@@ -9,6 +9,7 @@
 
 #include "game/core/game_states.h"
 #include "game/core/levels.h"
+#include "tools/levelsolver/difficulty.h"
 #include "tools/levelsolver/level_solver.h"
 #include "tools/levelsolver/replay.h"
 
@@ -22,6 +23,7 @@ struct Arguments {
   std::string outFile;
   bool lose = false;
   bool still = false;
+  bool measure = false;
   bool quiet = false;
   bool ok = true;
 };
@@ -32,6 +34,8 @@ void usage(const char* program) {
       "  --out FILE      write the recording here (default: print it)\n"
       "  --lose          throw every ball away so that the level is lost\n"
       "  --still         only check that the level stands still for 300 frames untouched\n"
+      "  --measure       only measure how hard the level is: what first throws over the grid do,\n"
+      "                  and the fewest balls that clear it\n"
       "  --content DIR   read levels and templates from DIR\n"
       "  --beam N        prefixes kept per ball (default 3)\n"
       "  --step DEG      coarse angle step (default 5)\n"
@@ -53,6 +57,8 @@ Arguments parse(int argc, char** argv) {
       args.options.beamWidth = std::atoi(argv[++i]);
     } else if (a == "--step" && hasValue) {
       args.options.angleStep = static_cast<float>(std::atof(argv[++i]));
+    } else if (a == "--measure") {
+      args.measure = true;
     } else if (a == "--still") {
       args.still = true;
     } else if (a == "--lose") {
@@ -85,6 +91,17 @@ bool write(const std::string& file, const std::string& text) {
 constexpr float kStillMove = 0.1f;
 constexpr float kStillTurn = 3.0f;
 
+int reportDifficulty(const SolverOptions& options) {
+  const Difficulty difficulty = measureDifficulty(options);
+  const std::string scene = levelSceneName(options.level);
+  if (difficulty.balls == 0) {
+    std::fprintf(stderr, "%s: the level does not load\n", scene.c_str());
+    return 1;
+  }
+  std::printf("%s: %s\n", scene.c_str(), describe(difficulty).c_str());
+  return 0;
+}
+
 int reportStillness(const SolverOptions& options) {
   const Stillness still = checkStillness(options, 300);
   const std::string scene = levelSceneName(options.level);
@@ -110,6 +127,7 @@ int main(int argc, char** argv) {
   if (!args.quiet) args.options.progress = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   const int level = args.options.level;
   if (args.still) return reportStillness(args.options);
+  if (args.measure) return reportDifficulty(args.options);
   Solution solution = args.lose ? loseLevel(args.options) : solveLevel(args.options);
   const std::string scene = levelSceneName(level);
   if (solution.balls == 0) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game_states.h"
+#include "tools/levelsolver/difficulty.h"
 #include "tools/levelsolver/level_solver.h"
 #include "tools/levelsolver/replay.h"
 
@@ -67,11 +68,55 @@ TEST(LevelSolver, AThrowThatNeverLeavesTheSlingshotIsReported) {
   EXPECT_EQ(trial.bottlesDown, 0);
 }
 
+TEST(Difficulty, SharesCountThrownFirstShotsOnly) {
+  const auto trial = [](ShotEnd end, int down) {
+    Trial t;
+    t.end = end;
+    t.bottlesDown = down;
+    return t;
+  };
+  Difficulty d;
+  EXPECT_EQ(d.progressShare(), 0.0f);
+  EXPECT_EQ(d.clearShare(), 0.0f);
+  for (const Trial& t : {trial(ShotEnd::Cleared, 3), trial(ShotEnd::NextBall, 1), trial(ShotEnd::NextBall, 0),
+                         trial(ShotEnd::TimedOut, 2), trial(ShotEnd::NotThrown, 0)})
+    tallyFirstShot(d, t);
+  EXPECT_EQ(d.shots, 4);
+  EXPECT_EQ(d.progressing, 3);
+  EXPECT_EQ(d.clearing, 1);
+  EXPECT_FLOAT_EQ(d.progressShare(), 0.75f);
+  EXPECT_FLOAT_EQ(d.clearShare(), 0.25f);
+  d.target = 3;
+  d.bottles = 4;
+  d.balls = 3;
+  d.fewestBalls = 1;
+  EXPECT_EQ(describe(d), "target 3 of 4 bottles, 3 balls: 4 first throws, 75.0% fell a bottle, 25.0% clear, fewest balls 1");
+  d.fewestBalls = 0;
+  EXPECT_NE(describe(d).find("fewest balls none"), std::string::npos);
+}
+
+TEST(Difficulty, MeasuresLevel2OverACoarseGrid) {
+  SolverOptions options;
+  options.level = 2;
+  options.angleStep = 40.0f;
+  options.pulls = {1.5f};
+  const Difficulty d = measureDifficulty(options);
+  // -10, 30 and 70 degrees at full pull.
+  EXPECT_EQ(d.shots, 3);
+  EXPECT_EQ(d.balls, 3);
+  EXPECT_EQ(d.target, 2);
+  EXPECT_EQ(d.bottles, 2);
+  EXPECT_LE(d.clearing, d.progressing);
+  EXPECT_GE(d.fewestBalls, 1);
+  EXPECT_LE(d.fewestBalls, d.balls);
+}
+
 TEST(LevelSolver, ALevelThatDoesNotExistHasNoBalls) {
   SolverOptions options;
   options.level = 150;
   EXPECT_EQ(ballsOfLevel(options), 0);
   EXPECT_FALSE(solveLevel(options).cleared);
+  EXPECT_EQ(measureDifficulty(options).shots, 0);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "tools/levelsolver/difficulty.h"
+
+#include <cstdio>
+
+#include "game/core/global.h"
+
+namespace pelloran::levelsolver {
+
+namespace {
+float share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
+}  // namespace
+
+float Difficulty::progressShare() const { return share(progressing, shots); }
+
+float Difficulty::clearShare() const { return share(clearing, shots); }
+
+void tallyFirstShot(Difficulty& difficulty, const Trial& trial) {
+  if (trial.end == ShotEnd::NotThrown) return;
+  ++difficulty.shots;
+  if (trial.bottlesDown > 0) ++difficulty.progressing;
+  if (trial.end == ShotEnd::Cleared) ++difficulty.clearing;
+}
+
+Difficulty measureDifficulty(const SolverOptions& options) {
+  Difficulty difficulty;
+  {
+    LevelRun run(options.level, options.contentDir);
+    if (!run.loaded()) return difficulty;
+    difficulty.bottles = static_cast<int>(run.engine().findObjectsWithTag("Pig").size());
+    difficulty.target = run.target();
+    difficulty.balls = Global::TotalbirdCount;
+  }
+  for (const Shot& shot : shotGrid(options.firstAngle, options.lastAngle, options.angleStep, options.pulls))
+    tallyFirstShot(difficulty, playShots(options, {shot}));
+  if (difficulty.clearing > 0) {
+    difficulty.fewestBalls = 1;
+    return difficulty;
+  }
+  const Solution solution = solveLevel(options);
+  difficulty.fewestBalls = solution.cleared ? solution.ballsUsed : 0;
+  return difficulty;
+}
+
+std::string describe(const Difficulty& difficulty) {
+  char fewest[16] = "none";
+  if (difficulty.fewestBalls > 0) std::snprintf(fewest, sizeof fewest, "%d", difficulty.fewestBalls);
+  char text[160] = {};
+  std::snprintf(text, sizeof text,
+                "target %d of %d bottles, %d balls: %d first throws, %.1f%% fell a bottle, %.1f%% clear, fewest balls %s",
+                difficulty.target, difficulty.bottles, difficulty.balls, difficulty.shots, static_cast<double>(difficulty.progressShare() * 100.0f),
+                static_cast<double>(difficulty.clearShare() * 100.0f), fewest);
+  return text;
+}
+
+}  // namespace pelloran::levelsolver
