@@ -18,6 +18,7 @@
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_scene_source.h"
+#include "game/core/global.h"
 #include "game/core/pop_up_manager.h"
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
@@ -76,6 +77,20 @@ void prepareGame(Engine& engine) {
   registerGameComponents();
   engine.addSceneSource(levelSceneSource(engine.config().contentDir));
 }
+
+void resetGameStatics() {
+  Global::resetToStartValues();
+  GameManager::resetStatics();
+  Pig::resetStatics();
+  BirdAnimations::resetStatics();
+  PopUpManager::resetStatics();
+  SkipLvlClick::resetStatics();
+  AudioManager::resetStatics();
+  BGSoundScript::resetStatics();
+  SoundsHandler::resetStatics();
+  AdScript::resetStatics();
+}
+
 
 int runGame(const EngineConfig& config) {
   Engine engine(config);

@@ -15,6 +15,10 @@ void registerGameComponents();
 /// Prepares an engine for the game: components, scene sources.
 void prepareGame(Engine& engine);
 
+/// Puts every process-wide game static back to its start value, so each level played in one
+/// process (tests, the level solver) starts exactly as in a fresh game.
+void resetGameStatics();
+
 /// Runs the game with these settings; returns the process exit code.
 int runGame(const EngineConfig& config);
 

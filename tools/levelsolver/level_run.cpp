@@ -10,7 +10,6 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
-#include "tools/levelsolver/game_statics.h"
 
 namespace pelloran::levelsolver {
 

@@ -9,7 +9,6 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
-#include "tools/levelsolver/game_statics.h"
 #include "tools/levelsolver/scratch_dir.h"
 
 namespace pelloran::levelsolver {

@@ -42,13 +42,7 @@ std::string readRecording(const std::string& name) {
 class RecordedLevel {
  public:
   RecordedLevel(int level, const std::string& recording) : number(level) {
-    Global::resetToStartValues();
-    GameManager::resetStatics();
-    Pig::resetStatics();
-    AdScript::resetStatics();
-    PopUpManager::resetStatics();
-    AudioManager::resetStatics();
-    BirdAnimations::resetStatics();
+    resetGameStatics();
     // Level 1 is played as a replay of it is: its tutorial already seen.
     if (level == 1) Global::tutorialDisplaye = true;
     prepareGame(*engine);
