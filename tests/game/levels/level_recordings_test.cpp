@@ -15,15 +15,10 @@
 #include "engine/input/input_script.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/store/key_value_store.h"
-#include "game/actors/bird_animations.h"
-#include "game/actors/pig.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
-#include "game/core/pop_up_manager.h"
 #include "game/game_app.h"
-#include "game/menus/audio_manager.h"
-#include "game/services/ad_script.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran::testing {
