@@ -6,8 +6,9 @@ namespace pelloran {
 
 class Engine;
 
-/// The scene the game opens on when no --scene is given.
-inline constexpr const char* kFirstScene = "Demo";
+/// The scene the game opens on when no --scene is given: the first level that plays without
+/// its tutorial's done step.
+inline constexpr const char* kFirstScene = "LEVEL2";
 
 /// Makes every game component known to the engine (scene files name them).
 void registerGameComponents();
