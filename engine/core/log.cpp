@@ -16,6 +16,8 @@ void Log::line(std::string_view text) {
     std::fprintf(file.get(), "%.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(file.get());
   }
+  // A long session would otherwise grow this without end; drop the oldest quarter at a time.
+  if (history.size() >= kKeptLines) history.erase(history.begin(), history.begin() + kKeptLines / 4);
   history.emplace_back(text);
 }
 

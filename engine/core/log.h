@@ -24,7 +24,10 @@ class Log {
   /// Stops echoing to stderr (tests that expect noisy failures keep their output clean).
   void setEchoToStderr(bool echo) { echoToStderr = echo; }
 
-  /// Every line written since start or the last clear(), oldest first.
+  /// The newest lines kept in memory; older ones live only in stderr and the log file.
+  static constexpr std::size_t kKeptLines = 4096;
+
+  /// The lines written since start or the last clear() (at most kKeptLines), oldest first.
   const std::vector<std::string>& lines() const { return history; }
   /// True when some line contains the text.
   bool contains(std::string_view text) const;
