@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/sprite_fragment.h"
 #include "engine/render/render_context.h"
 
@@ -12,12 +13,14 @@ namespace pelloran {
 void FragmentDrawer::draw(RenderContext& context) {
   const float ppu = context.pixelsPerUnit();
   const WorldRect view = context.visibleWorld();
-  // One walk over the scene, no lists built: fragments are plain data the physics module makes.
-  context.engine().forEachObject([&](GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    if (SpriteFragment* piece = object.getComponent<SpriteFragment>(); piece && piece->enabled())
-      drawPiece(context, *piece, view, ppu);
-  });
+  // The physics world keeps every live fragment by the object it came from; no scene walk.
+  for (const FragmentGroup& group : context.engine().physics().fragmentGroups())
+    for (const Ref<GameObject>& ref : group.pieces) {
+      GameObject* object = ref.get();
+      if (!object || !object->activeInHierarchy()) continue;
+      if (SpriteFragment* piece = object->getComponent<SpriteFragment>(); piece && piece->enabled())
+        drawPiece(context, *piece, view, ppu);
+    }
 }
 
 void FragmentDrawer::drawPiece(RenderContext& context, SpriteFragment& piece, const WorldRect& view, float ppu) {
