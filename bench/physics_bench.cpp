@@ -7,6 +7,9 @@
 //   (content/templates/LevelCommon.json: force 15, radius 2, lift 0.5). The four bottles between
 //   the columns stand on one block each, as bottles stand on structures in the levels (one on
 //   the ground would count and shatter as the level opens).
+// - GameLikeWithoutFragments, the control: GameLike, but each bottle is only removed (with the
+//   same blast) where it would shatter. Its fragment-phase steps show what the collapsing
+//   structure costs at that time by itself; the difference to GameLike is the fragments' share.
 // - AllAtOnceWorstCase, kept so nothing is hidden: all ten bottles shatter in the same step in
 //   the middle of the collapse, each with a blast of force 40. No level does this.
 //
@@ -87,6 +90,12 @@ struct GameLike {
   /// Whether the bottle that first touched the ground during step `contact` (-1: not yet)
   /// shatters before step `step`.
   static bool due(int contact, int step) { return contact >= 0 && step == contact + 1 + kDelaySteps; }
+  static constexpr bool kFragments = true;
+};
+
+struct GameLikeWithoutFragments : GameLike {
+  static constexpr const char* kName = "GameLikeWithoutFragments";
+  static constexpr bool kFragments = false;
 };
 
 /// Every bottle at once, mid-collapse, with a strong blast each.
@@ -97,6 +106,7 @@ struct AllAtOnceWorstCase {
   static constexpr Blast kBlast{40.0f, 2.0f, 0.5f};
   static constexpr int kShatterStep = 150;
   static bool due(int, int step) { return step == kShatterStep; }
+  static constexpr bool kFragments = true;
 };
 
 struct Placement {
@@ -195,10 +205,10 @@ struct LayerWorld {
 
   int firstGroundContact(std::size_t bottle) const { return bottleObjects[bottle]->getComponent<GroundWatch>()->firstContact; }
 
-  void shatter(std::size_t bottle) {
+  void shatter(std::size_t bottle, bool fragments) {
     GameObject* b = bottleObjects[bottle];
     const Vec3 at = b->transform().worldPosition();
-    b->getComponent<Explodable>()->explode();
+    if (fragments) b->getComponent<Explodable>()->explode();
     // The engine removes it at the end of the frame; the benchmark steps no frames.
     b->setActive(false);
     blast->doExplosion(at);
@@ -305,9 +315,14 @@ struct BareWorld : b2ContactListener {
 
   int firstGroundContact(std::size_t bottle) const { return groundContacts[bottle]; }
 
-  void shatter(std::size_t index) {
+  void shatter(std::size_t index, bool withFragments) {
     b2Body* bottle = bottleBodies[index];
     const Vec2 at(bottle->GetPosition().x, bottle->GetPosition().y);
+    if (!withFragments) {
+      remove(index);
+      blast(at);
+      return;
+    }
     const float angle = bottle->GetAngle();
     // The same pose arithmetic the engine's transforms do.
     const Quat rotation = rotationZ(glm::degrees(angle));
@@ -334,12 +349,16 @@ struct BareWorld : b2ContactListener {
       for (Vec2 p : piece) local.push_back(p - centre);
       pending.emplace_back(f, local);
     }
-    std::erase(order, bottle);
-    world.DestroyBody(bottle);
-    bottleBodies[index] = nullptr;
+    remove(index);
     // The engine builds the new fixtures before its blast looks for bodies.
     for (auto& [f, local] : pending) polygon(f, local, kFragmentGroup);
     blast(at);
+  }
+
+  void remove(std::size_t bottle) {
+    std::erase(order, bottleBodies[bottle]);
+    world.DestroyBody(bottleBodies[bottle]);
+    bottleBodies[bottle] = nullptr;
   }
 
   void blast(Vec2 centre) {
@@ -422,7 +441,7 @@ template <class World, class Case>
 }
 template <class World, class Case>
 [[gnu::noipa]] void shatterBottle(World& w, std::size_t bottle) {
-  w.shatter(bottle);
+  w.shatter(bottle, Case::kFragments);
 }
 
 struct RunLog {
@@ -512,6 +531,8 @@ void BM_BareBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_OurLayer<GameLike>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2D<GameLike>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLayer<GameLikeWithoutFragments>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBox2D<GameLikeWithoutFragments>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLayer<AllAtOnceWorstCase>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2D<AllAtOnceWorstCase>)->Unit(benchmark::kMillisecond);
 
@@ -519,8 +540,9 @@ BENCHMARK(BM_BareBox2D<AllAtOnceWorstCase>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   const bool gameLikeSame = sameRun<GameLike>();
+  const bool controlSame = sameRun<GameLikeWithoutFragments>();
   const bool worstSame = sameRun<AllAtOnceWorstCase>();
-  const bool same = gameLikeSame && worstSame;
+  const bool same = gameLikeSame && controlSame && worstSame;
   if (argc > 1 && std::strcmp(argv[1], "--once") == 0) return same ? 0 : 1;
   benchmark::Initialize(&argc, argv);
   struct Collect : benchmark::ConsoleReporter {
