@@ -1,21 +1,38 @@
 #include "game/core/level_scene_source.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/levels.h"
+#include "game/scenery/reset.h"
 
 namespace pelloran {
 namespace {
 
 using Json = nlohmann::json;
 
-/// Where the balls wait in their row, left of the slingshot.
-constexpr float kBallRowStartX = -7.5f;
-constexpr float kBallRowSpacing = 0.8f;
-constexpr float kBallRowY = -3.55f;
+// The waiting balls' row, as the player sees it once the level has opened: on the ground, between
+// the slingshot and the left edge of the view, closer together when there are many.
+constexpr float kRowNearX = -7.2f;
+constexpr float kRowFarX = -10.3f;
+constexpr float kRowWidestSpacing = 0.8f;
+/// Ground line of the worlds plus the radius of a ball (Ball template: 0.86 at scale 0.4).
+constexpr float kRowY = -4.0f + 0.86f * 0.4f;
+
+// A waiting ball keeps its place on the screen while the camera opens (Bird::followZoom), so its
+// world place grows about the camera by the opening's size ratio: the scene holds the place
+// before that. The opening: LevelCamera's size 5.5 widened by Reset, the camera at x = 1.
+constexpr float kOpeningCameraX = 1.0f;
+constexpr float kOpeningScale = (5.5f + Reset::kOpeningWidening) / 5.5f;
+
+Vec2 beforeOpening(Vec2 seen) {
+  return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y / kOpeningScale);
+}
 
 struct LevelError {
   std::string text;
@@ -55,12 +72,24 @@ void appendAll(Json& objects, const Json& level, const char* key, const char* fo
     objects.push_back(placedObject((*list)[i], std::string(key) + "[" + std::to_string(i) + "]", folder));
 }
 
-/// Balls ball1…ballN and the reserve ball after them, in the row by the slingshot.
+/// Balls 2…N wait between the row's near and far end, as far apart as the widest spacing allows.
+float rowSpacing(int balls) {
+  const int gaps = balls - 2;
+  return gaps > 0 ? std::min(kRowWidestSpacing, (kRowNearX - kRowFarX) / static_cast<float>(gaps)) : kRowWidestSpacing;
+}
+
+/// Balls ball1…ballN and the reserve ball after them, in the row by the slingshot. The game throws
+/// them in the order of their names (ball10 before ball2), so that order is the row's order.
 void appendBalls(Json& objects, int balls) {
-  for (int i = 1; i <= balls + 1; ++i) {
-    objects.push_back({{"template", "Ball"},
-                       {"name", "ball" + std::to_string(i)},
-                       {"position", {kBallRowStartX - kBallRowSpacing * static_cast<float>(i - 1), kBallRowY}}});
+  std::vector<std::string> names;
+  for (int i = 1; i <= balls + 1; ++i) names.push_back("ball" + std::to_string(i));
+  std::sort(names.begin(), names.end());
+  const float spacing = rowSpacing(balls);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    // The first ball leaves for the slingshot at once: the second is the row's nearest.
+    const Vec2 seen(kRowNearX - spacing * (static_cast<float>(i) - 1.0f), kRowY);
+    const Vec2 place = beforeOpening(seen);
+    objects.push_back({{"template", "Ball"}, {"name", names[i]}, {"position", {place.x, place.y}}});
   }
 }
 
