@@ -16,7 +16,8 @@
 // Each step runs in a function named after its phase (impact, fragments flying, fragments at
 // rest...), so callgrind gives each phase's instructions: inclusive cost / steps in the phase,
 // which `--once` prints with the steps the bottles shattered at. `--once` runs each case once in
-// each half (for callgrind); otherwise Google Benchmark times them and prints the time ratios.
+// each half (for callgrind; bench/physics_phases does the division); otherwise Google Benchmark
+// times them and prints the time ratios.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -205,10 +206,10 @@ struct LayerWorld {
 
   int firstGroundContact(std::size_t bottle) const { return bottleObjects[bottle]->getComponent<GroundWatch>()->firstContact; }
 
-  void shatter(std::size_t bottle, bool fragments) {
+  void shatter(std::size_t bottle, bool withFragments) {
     GameObject* b = bottleObjects[bottle];
     const Vec3 at = b->transform().worldPosition();
-    if (fragments) b->getComponent<Explodable>()->explode();
+    if (withFragments) b->getComponent<Explodable>()->explode();
     // The engine removes it at the end of the frame; the benchmark steps no frames.
     b->setActive(false);
     blast->doExplosion(at);
