@@ -1,9 +1,7 @@
 // The balls waiting beside the slingshot, as the player sees them once a level has opened: every
 // one on the screen, resting on the ground, left of the slingshot, in the order they are thrown.
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +54,7 @@ void expectRowInView(int balls) {
 
 TEST(BallRow, EveryWaitingBallIsSeenOnTheGroundInThrowingOrder) {
   // 3 is the commonest count and 6 the most a level has; 9, the most a level file may give,
-  // closes the row up (and its reserve, ball10, sorts between ball1 and ball2).
+  // closes the row up, and its ball10 sorts between ball1 and ball2, so it is thrown second.
   for (int balls : {3, 6, 9}) expectRowInView(balls);
 }
 
