@@ -26,7 +26,8 @@ constexpr float kRowY = -4.0f + 0.86f * 0.4f;
 
 // A waiting ball keeps its place on the screen while the camera opens (Bird::followZoom), so its
 // world place grows about the camera by the opening's size ratio: the scene holds the place
-// before that. The opening: LevelCamera's size 5.5 widened by Reset, the camera at x = 1.
+// before that. The opening: LevelCamera's size 5.5 widened by Reset, the camera at x = 1 (the
+// ball row test fails if the template's size moves away from this).
 constexpr float kOpeningCameraX = 1.0f;
 constexpr float kOpeningScale = (5.5f + Reset::kOpeningWidening) / 5.5f;
 
