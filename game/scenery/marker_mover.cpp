@@ -1,6 +1,6 @@
 #include "game/scenery/marker_mover.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
 #include "engine/core/transform.h"

@@ -1,6 +1,6 @@
 #include "game/scenery/move_to_right.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/core/reflector.h"
 #include "game/scenery/marker_mover.h"
 

@@ -1,6 +1,6 @@
 #include "game/scenery/rotate.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/reflector.h"
 #include "engine/core/transform.h"
