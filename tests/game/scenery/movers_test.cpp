@@ -85,6 +85,22 @@ TEST_F(MoversTest, cSmallMoveStartsWhereItStandsAndLoopsFromItsMarker) {
   EXPECT_NEAR(x("M/P"), -1.0f, 1e-3f);
 }
 
+TEST_F(MoversTest, moveClouds1SendsTwoCloudsToOneMarkerAndEachBackToItsOwnStart) {
+  load(R"({"type": "moveClouds1", "speed": 2, "transfB": "B", "childTransf": "P", "cloudSmall": "S"})",
+       R"([{"name": "P", "position": [0, 0]}, {"name": "S", "position": [2, 0]}, {"name": "B", "position": [4, 0]}])");
+  engine.frames(58);  // the small cloud, 2 units from B, comes within 0.1 of it and restarts
+  EXPECT_FLOAT_EQ(x("M/S"), 2.0f);
+  EXPECT_NEAR(x("M/P"), 58.0f / 30.0f, 1e-3f) << "the big one goes on";
+  float before = 0.0f;
+  for (int frames = 0; x("M/P") >= before && frames < 120; ++frames) {
+    before = x("M/P");
+    engine.frames(1);
+  }
+  EXPECT_GT(before, 3.85f);
+  EXPECT_FLOAT_EQ(x("M/P"), 0.0f) << "back to its own start, not the small one's";
+  EXPECT_GE(x("M/S"), 2.0f);
+}
+
 TEST_F(MoversTest, MovePlanks11GoesAToBToCAndNeverBackToA) {
   load(R"({"type": "MovePlanks11", "speed": 4, "positionA": "P", "positionB": "B", "positionC": "C"})",
        R"([{"name": "P", "position": [0, 0]}, {"name": "B", "position": [4, 0]}, {"name": "C", "position": [4, 4]}])");
