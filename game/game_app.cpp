@@ -25,12 +25,18 @@
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/sounds_handler.h"
 #include "game/scenery/ad_camera.h"
+#include "game/scenery/back_and_forth_movers.h"
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
+#include "game/scenery/loop_movers.h"
+#include "game/scenery/move_to_right.h"
 #include "game/scenery/no_zoom_move.h"
+#include "game/scenery/parallax_scroll.h"
 #include "game/scenery/render_text.h"
 #include "game/scenery/reset.h"
+#include "game/scenery/rotate.h"
 #include "game/scenery/simple_touch_pad.h"
+#include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
 #include "game/text/how_to_play.h"
@@ -67,6 +73,19 @@ void registerGameComponents() {
   TypeRegistry::ensure<Reset>();
   TypeRegistry::ensure<SimpleTouchPad>();
   TypeRegistry::ensure<ZoomInOut>();
+  TypeRegistry::ensure<MoveLeftandRight>();
+  TypeRegistry::ensure<MoveUpandDown>();
+  TypeRegistry::ensure<MovePlanks11>();
+  TypeRegistry::ensure<cBigMove>();
+  TypeRegistry::ensure<cSmall1Move>();
+  TypeRegistry::ensure<moveClouds>();
+  TypeRegistry::ensure<cSmallMove>();
+  TypeRegistry::ensure<moveClouds1>();
+  TypeRegistry::ensure<moveToRight>();
+  TypeRegistry::ensure<Rotate>();
+  TypeRegistry::ensure<Rotate2>();
+  TypeRegistry::ensure<swingscript>();
+  TypeRegistry::ensure<ParallaxScroll>();
   TypeRegistry::ensure<RenderText>();
   TypeRegistry::ensure<TextLocalization>();
   TypeRegistry::ensure<LocalizatioWatchToContinue>();
