@@ -23,6 +23,8 @@
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
+#include "game/menus/level_menu_controller.h"
+#include "game/menus/scroll_snap_rect.h"
 #include "game/menus/sounds_handler.h"
 #include "game/scenery/ad_camera.h"
 #include "game/scenery/back_and_forth_movers.h"
@@ -66,6 +68,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
+  TypeRegistry::ensure<ScrollSnapRect>();
+  TypeRegistry::ensure<LevelMenuController>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
