@@ -1,6 +1,6 @@
 #include "game/actors/play_area_edge.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/core/reflector.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
