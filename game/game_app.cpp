@@ -15,6 +15,7 @@
 #include "game/actors/explode_on_click.h"
 #include "game/actors/on_collision.h"
 #include "game/actors/pig.h"
+#include "game/actors/play_area_edge.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
@@ -61,6 +62,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<BoxDestroy>();
   TypeRegistry::ensure<boxFall>();
   TypeRegistry::ensure<Destroyer>();
+  TypeRegistry::ensure<PlayAreaEdge>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();

@@ -33,7 +33,14 @@ class RenderBackend {
   bool hasWindow() const { return sdlWindow != nullptr; }
   /// Output size in pixels (the drawable size of the window).
   Vec2 outputSize() const;
-  void toggleFullscreen();
+  bool fullscreen() const;
+  /// Full screen over the window's display, or back to a design-sized window; no window: nothing.
+  void setFullscreen(bool on);
+  void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  /// Resizes the window in window points (not while full screen).
+  void setWindowSize(int width, int height);
+  /// The SDL renderer's name ("opengl", "software", …), empty without one.
+  std::string name() const;
 
   ViewMapping view;
 

@@ -48,6 +48,15 @@ class Renderer {
   /// A window point (SDL window coordinates, origin top-left) to design pixels (origin bottom-left).
   Vec2 windowToScreen(Vec2 windowPoint) const;
   bool hasWindow() const;
+  /// Full screen over the window's display, letterboxed; off: a design-sized window again.
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  /// Resizes the window, in window points; ignored while full screen or headless.
+  void setWindowSize(int width, int height);
+  /// The window's drawable size in pixels (1280 × 720 headless).
+  Vec2 outputSize() const;
+  /// The SDL renderer drawing the frames ("opengl", "software", …).
+  std::string backendName() const;
 
   /// Draws the scene now and returns the letterboxed design area at output resolution.
   Image captureFrame();
