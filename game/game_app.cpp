@@ -23,7 +23,9 @@
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
+#include "game/menus/scene_loader.h"
 #include "game/menus/sounds_handler.h"
+#include "game/menus/ui_base.h"
 #include "game/scenery/ad_camera.h"
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
@@ -60,6 +62,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
+  TypeRegistry::ensure<SceneLoader>();
+  TypeRegistry::ensure<UIBase>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -88,6 +92,7 @@ void resetGameStatics() {
   AudioManager::resetStatics();
   BGSoundScript::resetStatics();
   SoundsHandler::resetStatics();
+  SceneLoader::resetStatics();
   AdScript::resetStatics();
 }
 
