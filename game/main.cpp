@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/command_line.h"
+#include "engine/command_line.h"
 #include "game/game_app.h"
 
 int main(int argc, char** argv) {

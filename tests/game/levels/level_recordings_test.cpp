@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/store/key_value_store.h"

@@ -1,4 +1,4 @@
-#include "engine/core/command_line.h"
+#include "engine/command_line.h"
 
 #include <charconv>
 #include <string_view>

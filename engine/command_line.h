@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine_config.h"
+#include "engine/engine_config.h"
 
 namespace pelloran {
 
