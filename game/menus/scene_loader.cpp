@@ -1,6 +1,6 @@
 #include "game/menus/scene_loader.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/core/reflector.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_manager.h"

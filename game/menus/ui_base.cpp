@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/core/reflector.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_manager.h"
