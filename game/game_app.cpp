@@ -29,7 +29,15 @@
 #include "game/scenery/ad_camera.h"
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
+#include "game/scenery/count_down.h"
+#include "game/scenery/count_down_splash.h"
+#include "game/scenery/curved_text.h"
+#include "game/scenery/fadein.h"
+#include "game/scenery/fadeout.h"
+#include "game/scenery/fadeoutsplash.h"
+#include "game/scenery/hint_active.h"
 #include "game/scenery/no_zoom_move.h"
+#include "game/scenery/radial_progress.h"
 #include "game/scenery/render_text.h"
 #include "game/scenery/reset.h"
 #include "game/scenery/simple_touch_pad.h"
@@ -72,6 +80,14 @@ void registerGameComponents() {
   TypeRegistry::ensure<SimpleTouchPad>();
   TypeRegistry::ensure<ZoomInOut>();
   TypeRegistry::ensure<RenderText>();
+  TypeRegistry::ensure<Fadein>();
+  TypeRegistry::ensure<Fadeout>();
+  TypeRegistry::ensure<Fadeoutsplash>();
+  TypeRegistry::ensure<CountDown>();
+  TypeRegistry::ensure<CountDownSplash>();
+  TypeRegistry::ensure<RadialProgress>();
+  TypeRegistry::ensure<HintActive>();
+  TypeRegistry::ensure<CurvedText>();
   TypeRegistry::ensure<TextLocalization>();
   TypeRegistry::ensure<LocalizatioWatchToContinue>();
   TypeRegistry::ensure<HowToPlay>();
