@@ -25,16 +25,26 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/menus/scene_loader.h"
 #include "game/menus/scroll_snap_rect.h"
 #include "game/menus/sounds_handler.h"
+#include "game/menus/ui_base.h"
 #include "game/scenery/ad_camera.h"
 #include "game/scenery/back_and_forth_movers.h"
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
+#include "game/scenery/count_down.h"
+#include "game/scenery/count_down_splash.h"
+#include "game/scenery/curved_text.h"
+#include "game/scenery/fadein.h"
+#include "game/scenery/fadeout.h"
+#include "game/scenery/fadeoutsplash.h"
+#include "game/scenery/hint_active.h"
 #include "game/scenery/loop_movers.h"
 #include "game/scenery/move_to_right.h"
 #include "game/scenery/no_zoom_move.h"
 #include "game/scenery/parallax_scroll.h"
+#include "game/scenery/radial_progress.h"
 #include "game/scenery/render_text.h"
 #include "game/scenery/reset.h"
 #include "game/scenery/rotate.h"
@@ -72,6 +82,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<SoundsHandler>();
   TypeRegistry::ensure<ScrollSnapRect>();
   TypeRegistry::ensure<LevelMenuController>();
+  TypeRegistry::ensure<SceneLoader>();
+  TypeRegistry::ensure<UIBase>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -93,6 +105,14 @@ void registerGameComponents() {
   TypeRegistry::ensure<swingscript>();
   TypeRegistry::ensure<ParallaxScroll>();
   TypeRegistry::ensure<RenderText>();
+  TypeRegistry::ensure<Fadein>();
+  TypeRegistry::ensure<Fadeout>();
+  TypeRegistry::ensure<Fadeoutsplash>();
+  TypeRegistry::ensure<CountDown>();
+  TypeRegistry::ensure<CountDownSplash>();
+  TypeRegistry::ensure<RadialProgress>();
+  TypeRegistry::ensure<HintActive>();
+  TypeRegistry::ensure<CurvedText>();
   TypeRegistry::ensure<TextLocalization>();
   TypeRegistry::ensure<LocalizatioWatchToContinue>();
   TypeRegistry::ensure<HowToPlay>();
@@ -113,6 +133,7 @@ void resetGameStatics() {
   AudioManager::resetStatics();
   BGSoundScript::resetStatics();
   SoundsHandler::resetStatics();
+  SceneLoader::resetStatics();
   AdScript::resetStatics();
 }
 
