@@ -168,6 +168,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
   if (parent) {
     ref.parentObject = parent;
     parent->childObjects.push_back(std::move(copy));
+    ref.transform().worldChanged();
   } else {
     roots.push_back(std::move(copy));
   }
