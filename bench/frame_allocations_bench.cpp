@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <new>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "game/game_app.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // fixed step, as a level's components do.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/register_engine_components.h"
 
 namespace pelloran {

@@ -23,7 +23,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "game/actors/bird.h"
 #include "game/core/global.h"

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
 #include "engine/physics/explosion_force.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 #include "engine/physics/sprite_fragment.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 #include "game/game_app.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/type_registry.h"
+#include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/register_engine_components.h"
 #include "game/actors/bird.h"
@@ -17,8 +17,8 @@
 #include "game/actors/pig.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
-#include "game/core/level_scene_source.h"
 #include "game/core/global.h"
+#include "game/core/level_scene_source.h"
 #include "game/core/pop_up_manager.h"
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"

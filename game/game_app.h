@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/engine_config.h"
+#include "engine/engine_config.h"
 
 namespace pelloran {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/command_line.h"
+#include "engine/command_line.h"
 #include "game/game_app.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   switch (line.outcome) {
     case pelloran::CommandLine::Outcome::Help:
       std::fputs(pelloran::usageText(program).c_str(), stdout);
+      return 0;
+    case pelloran::CommandLine::Outcome::Version:
+      std::fputs(pelloran::versionText(line.config).c_str(), stdout);
       return 0;
     case pelloran::CommandLine::Outcome::Error:
       std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error.c_str(), pelloran::usageText(program).c_str());

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/sound_decoder.h"
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 namespace {

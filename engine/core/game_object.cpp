@@ -1,6 +1,6 @@
 #include "engine/core/game_object.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

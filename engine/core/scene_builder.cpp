@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 

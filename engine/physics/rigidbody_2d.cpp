@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 
 namespace pelloran {

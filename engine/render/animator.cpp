@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/render/renderer.h"
 
 namespace pelloran {

@@ -1,6 +1,6 @@
 #include "engine/render/drawable_component.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sprite_fragment.h"
 #include "engine/render/render_context.h"

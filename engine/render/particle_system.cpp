@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/reflect_sorting.h"
 #include "engine/render/render_context.h"

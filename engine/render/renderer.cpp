@@ -5,8 +5,8 @@
 
 #include <SDL_image.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 #include "engine/render/reflect_sorting.h"
 #include "engine/render/render_context.h"
 

@@ -1,6 +1,6 @@
 #include "engine/text/font_text_rasterizer.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/ui_graphic.h"

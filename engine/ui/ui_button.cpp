@@ -1,7 +1,7 @@
 #include "engine/ui/ui_button.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/ui/ui_graphic.h"
 
 namespace pelloran {

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_pointer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
 #include "engine/physics/rigidbody_2d.h"

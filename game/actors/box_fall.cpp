@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace pelloran {

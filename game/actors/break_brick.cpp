@@ -1,7 +1,7 @@
 #include "game/actors/break_brick.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
 #include "game/actors/shatter.h"

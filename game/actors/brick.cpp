@@ -1,8 +1,8 @@
 #include "game/actors/brick.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/levels.h"

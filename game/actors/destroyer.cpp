@@ -1,7 +1,7 @@
 #include "game/actors/destroyer.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 
 namespace pelloran {

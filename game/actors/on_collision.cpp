@@ -1,7 +1,7 @@
 #include "game/actors/on_collision.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/collision.h"
 
 namespace pelloran {

@@ -1,6 +1,6 @@
 #include "game/actors/shatter.h"
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/physics/explodable.h"
 #include "engine/physics/explosion_force.h"
 #include "game/core/global.h"

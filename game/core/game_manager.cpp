@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"

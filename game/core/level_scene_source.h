@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

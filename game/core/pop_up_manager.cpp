@@ -1,7 +1,7 @@
 #include "game/core/pop_up_manager.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "game/core/global.h"
 #include "game/services/ad_script.h"
 

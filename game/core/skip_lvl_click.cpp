@@ -1,7 +1,7 @@
 #include "game/core/skip_lvl_click.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/levels.h"
 

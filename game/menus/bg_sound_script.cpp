@@ -1,8 +1,8 @@
 #include "game/menus/bg_sound_script.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

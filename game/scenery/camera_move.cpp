@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 

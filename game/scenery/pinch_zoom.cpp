@@ -1,7 +1,7 @@
 #include "game/scenery/pinch_zoom.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 

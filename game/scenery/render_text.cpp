@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/render/text_mesh.h"
 #include "game/core/global.h"
 #include "game/text/water_hint_texts.h"

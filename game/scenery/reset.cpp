@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"

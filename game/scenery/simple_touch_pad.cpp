@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

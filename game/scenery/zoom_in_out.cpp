@@ -1,7 +1,7 @@
 #include "game/scenery/zoom_in_out.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "game/scenery/pinch_zoom.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/ad_script.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 
 namespace pelloran {
 

@@ -1,7 +1,7 @@
 #include "game/text/how_to_play.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/prompt_texts.h"

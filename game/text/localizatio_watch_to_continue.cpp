@@ -1,8 +1,8 @@
 #include "game/text/localizatio_watch_to_continue.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/ui/ui_label.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/label_adjustments.h"

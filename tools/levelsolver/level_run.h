@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/engine.h"
 #include "tools/levelsolver/recording.h"
 #include "tools/levelsolver/scratch_dir.h"
 #include "tools/levelsolver/shot.h"

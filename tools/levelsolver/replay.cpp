@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/game_manager.h"

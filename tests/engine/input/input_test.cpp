@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/input/sdl_input.h"
 #include "engine/register_engine_components.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"

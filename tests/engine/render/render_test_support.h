@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/camera.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/register_engine_components.h"
 #include "engine/tween/tween_manager.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/engine.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_scene_source.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/command_line.h"
+#include "engine/command_line.h"
 
 namespace pelloran {
 namespace {

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/engine_config.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/engine_config.h"
 #include "engine/input/input.h"
 
 namespace pelloran {

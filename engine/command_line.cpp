@@ -1,7 +1,9 @@
-#include "engine/core/command_line.h"
+#include "engine/command_line.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace pelloran {
 namespace {
@@ -12,6 +14,21 @@ bool parseCount(std::string_view text, long& out) {
 }
 
 }  // namespace
+
+std::string versionText(const EngineConfig& config) {
+  return std::string("Pelloran ") + PELLORAN_VERSION + "\ncontent: " + config.contentDir + "\n";
+}
+
+std::string defaultContentDir() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path installed = executable.parent_path().parent_path() / "share" / "pelloran" / "content";
+    if (fs::is_directory(installed, error)) return installed.string();
+  }
+  return PELLORAN_CONTENT_DIR;
+}
 
 std::string usageText(const std::string& program) {
   return "usage: " + program + " [options]\n"
@@ -27,12 +44,14 @@ std::string usageText(const std::string& program) {
          "  --screenshot FILE    write a PNG of the last frame to FILE\n"
          "  --fullscreen         start in full screen (F11 toggles)\n"
          "  --debug-physics      draw colliders, bodies and contacts (F3 toggles)\n"
+         "  --version            show the version and the content folder\n"
          "  --help               show this message\n";
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
   EngineConfig& c = result.config;
+  c.contentDir = defaultContentDir();
   auto fail = [&](std::string message) {
     result.outcome = CommandLine::Outcome::Error;
     result.error = std::move(message);
@@ -49,6 +68,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (flag == "--help" || flag == "-h") {
       result.outcome = CommandLine::Outcome::Help;
       return result;
+    } else if (flag == "--version") {
+      result.outcome = CommandLine::Outcome::Version;
     } else if (flag == "--headless") {
       c.headless = true;
     } else if (flag == "--fullscreen") {
