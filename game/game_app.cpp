@@ -33,6 +33,7 @@
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
@@ -57,6 +58,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
   TypeRegistry::ensure<AdScript>();
+  TypeRegistry::ensure<ServicesHost>();
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
@@ -89,6 +91,7 @@ void resetGameStatics() {
   BGSoundScript::resetStatics();
   SoundsHandler::resetStatics();
   AdScript::resetStatics();
+  ServicesHost::resetStatics();
 }
 
 

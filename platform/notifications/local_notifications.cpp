@@ -57,6 +57,10 @@ void LocalNotifications::save(const std::vector<LocalNotification>& list) {
 }
 
 void LocalNotifications::initialize(bool cancelPending) {
+  // Every later scene's controller initialises again; cancelling then would drop what the
+  // first one scheduled.
+  if (started) return;
+  started = true;
   showDue();
   if (cancelPending) cancelAll();
 }

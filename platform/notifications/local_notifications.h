@@ -30,6 +30,7 @@ class LocalNotifications {
   LocalNotifications(ServiceStore& store, WallClock clock, NotificationShower shower, ServiceLog log);
 
   /// Shows what fell due while the game was closed, then, when asked, cancels the rest.
+  /// Later calls do nothing.
   void initialize(bool cancelPending);
   /// Keeps a notification to show after `delaySeconds`.
   void schedule(const std::string& title, const std::string& body, std::int64_t delaySeconds,
@@ -51,6 +52,7 @@ class LocalNotifications {
   NotificationShower shower;
   ServiceLog log;
   std::int64_t nextDue = -1;
+  bool started = false;
 };
 
 /// Shows a notification through libnotify; where no notification service answers (no session

@@ -54,6 +54,10 @@ TEST(LocalNotifications, OneThatFellDueWhileClosedIsShownAtTheNextStartAndTheRes
   now = 1000;
   second.notifications.update();
   EXPECT_EQ(second.shown.size(), 1u);
+  // A later scene's controller initialises again: what this run scheduled stays.
+  second.notifications.schedule("tomorrow", "", 3600, "", "", "");
+  second.notifications.initialize(true);
+  EXPECT_EQ(second.notifications.pending().size(), 1u);
 }
 
 TEST(LocalNotifications, AnUnreadableSavedListIsDropped) {
