@@ -297,13 +297,17 @@ int AdScript::offerNetwork() const {
 }
 
 void AdScript::showRewardedOf(int index) {
-  videoScene = engine().activeSceneName();
   const Ref<AdScript> self(this);
-  ads().showRewardedVideo(index, [self, &owner = engine()](bool completed) {
-    if (AdScript* script = self.get())
-      script->CompleteMethod(completed);
-    else
+  ads().showRewardedVideo(index, [self, scene = engine().activeSceneName(), &owner = engine()](bool completed) {
+    AdScript* script = self.get();
+    if (!script) {
       owner.log().line("Rewarded video ended after the ad controller was gone");
+    } else if (owner.activeSceneName() != scene) {
+      // Its reward belonged to a level that is no longer there.
+      owner.log().line("Rewarded video ended after its scene " + scene + " closed; nothing granted");
+    } else {
+      script->CompleteMethod(completed);
+    }
   });
 }
 
@@ -346,10 +350,6 @@ void AdScript::ShowRewardedVideo() {
 }
 
 void AdScript::CompleteMethod(bool completed) {
-  if (engine().activeSceneName() != videoScene) {
-    engine().log().line("Rewarded video ended after its scene " + videoScene + " closed; nothing granted");
-    return;
-  }
   if (continueReward) {
     if (GameObject* popUp = PopUpManager::continueVideoPup.get()) popUp->setActive(false);
     Global::isContinuePopActive = false;

@@ -116,8 +116,6 @@ class AdScript : public Component {
   void loadNextLevel();
   void runRequestedOnALaterFrame();
 
-  /// The scene a rewarded video was started in; its outcome is dropped in any other.
-  std::string videoScene;
   /// Frames on which resetData and invokeBanner were asked for.
   std::optional<long> resetFrame;
   std::optional<long> bannerFrame;

@@ -1,67 +1,19 @@
 // The ad controller in real levels: the result buttons once the level is over, the replay,
 // and the one controller that outlives every scene.
 
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
-#include "engine/input/input_script.h"
-#include "engine/store/key_value_store.h"
-#include "game/core/game_manager.h"
-#include "game/core/global.h"
-#include "game/core/levels.h"
-#include "game/game_app.h"
-#include "game/services/ad_script.h"
-#include "game/services/services_host.h"
-#include "platform/ads/ad_mediation.h"
 #include "platform/notifications/local_notifications.h"
-#include "tests/support/headless_engine.h"
+#include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
 namespace {
 
-std::string readRecording(const std::string& name) {
-  std::ifstream in(std::string(PELLORAN_TEST_DATA_DIR) + "/recordings/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
-
-class AdScriptLevelTest : public ::testing::Test {
+class AdScriptLevelTest : public ServicesLevelTest {
  protected:
-  void SetUp() override {
-    resetGameStatics();
-    prepareGame(*engine);
-  }
-
-  AdMediation& ads() { return ServicesHost::of(*engine).ads(); }
-
-  void loadLevel(int level) { ASSERT_TRUE(engine->loadSceneNow(levelSceneName(level))) << engine->lastSceneError(); }
-
-  /// LEVEL2 cleared by its committed recording, up to the stored stars.
   void clearLevel2() {
-    std::string error;
-    std::unique_ptr<InputScript> script = InputScript::parse(readRecording("level2_clear.txt"), error);
-    ASSERT_TRUE(script) << error;
-    const InputScript& input = *script;
-    engine->playInput(std::move(script));
-    loadLevel(2);
-    for (int frame = 0; frame < 60 * 30; ++frame) {
-      if (input.finished() && engine->store().getInt(levelStarsKey(2)) > 0) return;
-      engine.frames(1);
-    }
-    FAIL() << "LEVEL2 was not cleared";
+    play(2, "level2_clear.txt", [this] { return engine->store().getInt(levelStarsKey(2)) > 0; });
   }
-
-  GameManager& level() { return *engine->findObjectOfType<GameManager>(); }
-
-  HeadlessEngine engine;
 };
 
 TEST_F(AdScriptLevelTest, ClearedLevelShowsEveryResultButtonOnceItIsOver) {
