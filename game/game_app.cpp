@@ -52,6 +52,7 @@
 #include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
@@ -77,6 +78,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
   TypeRegistry::ensure<AdScript>();
+  TypeRegistry::ensure<ServicesHost>();
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
@@ -135,6 +137,7 @@ void resetGameStatics() {
   SoundsHandler::resetStatics();
   SceneLoader::resetStatics();
   AdScript::resetStatics();
+  ServicesHost::resetStatics();
 }
 
 

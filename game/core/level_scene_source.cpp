@@ -128,6 +128,8 @@ Json buildScene(const Json& level) {
     if (!scenery->is_array()) throw LevelError{"\"scenery\" must be a list of objects"};
     for (const Json& o : *scenery) objects.push_back(o);
   }
+  // The ads too; the copy made by the first scene stays and this one removes itself.
+  objects.push_back({{"template", "AdScript"}});
   return Json{{"objects", objects}};
 }
 
