@@ -16,6 +16,7 @@
 #include "game/actors/on_collision.h"
 #include "game/actors/pig.h"
 #include "game/actors/play_area_edge.h"
+#include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
@@ -28,6 +29,7 @@
 #include "game/scenery/ad_camera.h"
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
+#include "game/scenery/ground_dust.h"
 #include "game/scenery/no_zoom_move.h"
 #include "game/scenery/render_text.h"
 #include "game/scenery/reset.h"
@@ -55,6 +57,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<boxFall>();
   TypeRegistry::ensure<Destroyer>();
   TypeRegistry::ensure<PlayAreaEdge>();
+  TypeRegistry::ensure<ShatterGlint>();
+  TypeRegistry::ensure<GroundDust>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
