@@ -16,6 +16,7 @@
 #include "game/actors/on_collision.h"
 #include "game/actors/pig.h"
 #include "game/actors/play_area_edge.h"
+#include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
@@ -39,6 +40,7 @@
 #include "game/scenery/fadein.h"
 #include "game/scenery/fadeout.h"
 #include "game/scenery/fadeoutsplash.h"
+#include "game/scenery/ground_dust.h"
 #include "game/scenery/hint_active.h"
 #include "game/scenery/loop_movers.h"
 #include "game/scenery/move_to_right.h"
@@ -74,6 +76,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<boxFall>();
   TypeRegistry::ensure<Destroyer>();
   TypeRegistry::ensure<PlayAreaEdge>();
+  TypeRegistry::ensure<ShatterGlint>();
+  TypeRegistry::ensure<GroundDust>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();

@@ -64,7 +64,6 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool
       log.line(std::string("render: no video (") + SDL_GetError() + "), drawing off screen");
     } else {
       videoStarted = true;
-      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
       sdlWindow = SDL_CreateWindow("Pelloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth,
                                    kDesignHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (sdlWindow) {
@@ -153,6 +152,9 @@ TextureRef RenderBackend::adopt(SDL_Surface* image) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, image);
   if (!t) return ref;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // Bodies at rest lie a fraction of a degree off level: rotated with nearest sampling their art
+  // shows a step across planks and jagged inner edges. Every renderer, off screen too, blends.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   int id = static_cast<int>(textures.size());
   if (!freeSlots.empty()) {
     id = freeSlots.back();
