@@ -24,6 +24,7 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/menus/main_menu_controller.h"
 #include "game/menus/scroll_snap_rect.h"
 #include "game/menus/sounds_handler.h"
 #include "game/scenery/ad_camera.h"
@@ -35,6 +36,7 @@
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/services/ad_script_exit.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
@@ -64,6 +66,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<SoundsHandler>();
   TypeRegistry::ensure<ScrollSnapRect>();
   TypeRegistry::ensure<LevelMenuController>();
+  TypeRegistry::ensure<MainMenuController>();
+  TypeRegistry::ensure<AdScriptExit>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -93,6 +97,8 @@ void resetGameStatics() {
   BGSoundScript::resetStatics();
   SoundsHandler::resetStatics();
   AdScript::resetStatics();
+  AdScriptExit::resetStatics();
+  MainMenuController::resetStatics();
 }
 
 
