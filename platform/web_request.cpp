@@ -37,9 +37,22 @@ void initialiseCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// An address that is refused fails at once, without a thread, so that a run without a
+// configuration address is the same run every time.
+std::string refusal(const std::string& address) {
+  if (address.empty()) return "no configuration address is set";
+  if (!isWebAddress(address)) return "only http and https addresses are requested";
+  return {};
+}
+
 }  // namespace
 
 WebRequest::WebRequest(WebRequestDef def) {
+  result.error = refusal(def.address);
+  if (!result.error.empty()) {
+    finished.store(true, std::memory_order_release);
+    return;
+  }
   worker = std::thread([this, def = std::move(def)] {
     run(def);
     finished.store(true, std::memory_order_release);
@@ -52,14 +65,6 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::run(const WebRequestDef& def) {
-  if (def.address.empty()) {
-    result.error = "no configuration address is set";
-    return;
-  }
-  if (!isWebAddress(def.address)) {
-    result.error = "only http and https addresses are requested";
-    return;
-  }
   initialiseCurlOnce();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {

@@ -24,7 +24,8 @@ struct WebReply {
 };
 
 /// One HTTP(S) GET run on a thread of its own, so the caller's frames never wait for the
-/// network. Poll done(); read reply() once it is. Destroying a request that is still running
+/// network. Poll done(); read reply() once it is. An empty or non-web address is done at once,
+/// with its error. Destroying a request that is still running
 /// cancels it and waits for its thread to stop (about a second at most).
 class WebRequest {
  public:

@@ -105,7 +105,7 @@ Routine MainMenuController::startUp() {
     configRequest = std::make_unique<WebRequest>(
         WebRequestDef{gameSettings(engine()).configAddress, kConfigurationTimeoutMilliseconds, kConfigurationMaxBytes});
     // The request runs on its own thread; the menu keeps drawing frames while it does.
-    co_await waitUntil([this] { return configRequest->done(); });
+    if (!configRequest->done()) co_await waitUntil([this] { return configRequest->done(); });
     requestConfiguration();
     configRequest.reset();
   }

@@ -71,10 +71,11 @@ Json worldCard(const WorldCard& card, int index) {
   } else {
     children.push_back(stars);
   }
-  return object(card.name,
+  Json cardObject = object(card.name,
                 Json::array({rect((static_cast<float>(index) - 1.0f) * kCardStep, -10, 380, 400), image("panel.svg"),
                              {{"type", "UIButton"}, {"onClick", Json::array({onClick})}}}),
                 children);
+  return index == 0 ? pressedByConfirm(cardObject) : cardObject;
 }
 
 Json worldPanel() {
@@ -90,8 +91,9 @@ Json menuControls() {
   Json soundOff = button("Sound Off", "button_sound_off.svg", -560, 290, 96, menuCall("Sound"));
   soundOff["active"] = false;
   return object("UIComponents", Json::array({stretched()}),
-                Json::array({textObject("Title", 0, 170, 1000, 170, label("Pelloran", 120, {1, 1, 1, 1})),
-                             button("Play", "button_play.svg", 0, -60, 200, menuCall("showWorldSelection")),
+                Json::array({textObject("Title Shadow", 5, 163, 1000, 170, label("Pelloran", 124, {0.24f, 0.12f, 0.03f, 0.85f})),
+                             textObject("Title", 0, 170, 1000, 170, label("Pelloran", 124, {1.0f, 0.8f, 0.2f, 1.0f})),
+                             pressedByConfirm(button("Play", "button_play.svg", 0, -60, 200, menuCall("showWorldSelection"))),
                              button("Sound On", "button_sound_on.svg", -560, 290, 96, menuCall("Mute")), soundOff,
                              button("Quit", "button_close.svg", 560, 290, 96, menuCall("showExitPanel"))}));
 }
@@ -104,21 +106,24 @@ Json wideButton(const std::string& name, float x, const std::string& operation) 
 }
 
 Json canvas() {
-  Json backdrop = object("Backdrop", Json::array({stretched(), image("bg_forest_sky.svg")}));
+  // The landscape layers are as wide as the screen and keep their proportions (32 × 12).
+  Json backdrop = object("Backdrop", Json::array({stretched(), image("bg_forest_sky.svg")}),
+                         Json::array({object("Hills", Json::array({rect(0, -120, 1280, 480), image("bg_forest_far.svg")})),
+                                      object("Trees", Json::array({rect(0, -120, 1280, 480), image("bg_forest_mid.svg")}))}));
   Json lockPopup = popUp("Lock Popup", Json::array({textObject("Title", 0, 130, 560, 70, ink("", 44)),
                                                     textObject("Description", 0, 10, 520, 150, ink("", 30)),
-                                                    button("Ok", "button_play.svg", 0, -140, 100, menuCall("unlockPoupOkClick"))}));
+                                                    pressedByConfirm(button("Ok", "button_ok.svg", 0, -140, 100, menuCall("unlockPoupOkClick")))}));
   Json snowLockPopup =
       popUp("Snow Lock Popup", Json::array({object("Lock", Json::array({rect(0, 90, 140, 140), image("lock.svg")})),
                                             starCount("Needed", -30, "Count", "40"),
-                                            button("Ok", "button_play.svg", 0, -140, 100, menuCall("unlockPoupOkClick"))}));
+                                            pressedByConfirm(button("Ok", "button_ok.svg", 0, -140, 100, menuCall("unlockPoupOkClick")))}));
   Json rate = popUp("Rate Popup", Json::array({textObject("Title", 0, 130, 560, 70, ink("", 44)),
                                                textObject("Description", 0, 15, 520, 150, ink("", 30)),
-                                               wideButton("Okay", -140, "rateNow"), wideButton("Later", 140, "rateLater")}));
+                                               pressedByConfirm(wideButton("Okay", -140, "rateNow")), wideButton("Later", 140, "rateLater")}));
   Json exitPanel =
       popUp("Exit Panel", Json::array({textObject("Title", 0, 130, 560, 70, ink("", 44)),
                                        textObject("Question", 0, 15, 520, 130, ink("", 32)),
-                                       button("Yes", "button_play.svg", -110, -140, 100, menuCall("quit")),
+                                       pressedByConfirm(button("Yes", "button_ok.svg", -110, -140, 100, menuCall("quit"))),
                                        button("No", "button_close.svg", 110, -140, 100, menuCall("hideExitPanel"))}));
   return object("Canvas", Json::array({{{"type", "Canvas"}}, {{"type", "UIRect"}}}),
                 Json::array({backdrop, menuControls(), worldPanel(), lockPopup, snowLockPopup, rate, exitPanel}));

@@ -29,6 +29,12 @@ Json object(const std::string& name, Json components, Json children) {
   return o;
 }
 
+Json pressedByConfirm(Json buttonObject) {
+  for (Json& component : buttonObject["components"])
+    if (component["type"] == "UIButton") component["isDefault"] = true;
+  return buttonObject;
+}
+
 Json button(const std::string& name, const char* sprite, float x, float y, float size, Json onClick) {
   return object(name, Json::array({rect(x, y, size, size), image(sprite),
                                    {{"type", "UIButton"}, {"onClick", Json::array({std::move(onClick)})}}}));

@@ -24,6 +24,8 @@ Json label(const std::string& text, int fontSize, std::initializer_list<float> r
 Json call(const char* target, const char* component, const std::string& operation);
 /// An object with its components (and children).
 Json object(const std::string& name, Json components, Json children = Json::array());
+/// Makes a button object the one the confirm key presses while its panel is in front.
+Json pressedByConfirm(Json buttonObject);
 /// A button: a sprite in a rectangle that calls one operation.
 Json button(const std::string& name, const char* sprite, float x, float y, float size, Json onClick);
 

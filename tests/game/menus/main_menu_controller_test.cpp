@@ -196,6 +196,26 @@ TEST_F(MainMenuTest, BackKeyClosesTheWorldPanelOrAsksBeforeQuitting) {
   EXPECT_TRUE((*engine)->quitRequested());
 }
 
+TEST_F(MainMenuTest, EnterPressesThePanelsDefaultButton) {
+  start();
+  const auto confirm = [&] {
+    (*engine)->input().pressKey(EngineKey::Confirm);
+    engine->frames(1);
+  };
+  click("UIComponents/Quit");
+  confirm();  // the quit confirmation is in front: it quits
+  EXPECT_TRUE((*engine)->quitRequested());
+
+  resetGameStatics();
+  start();
+  confirm();
+  engine->frames(40);
+  ASSERT_TRUE(shown("WorldPanel"));
+  confirm();
+  EXPECT_EQ(Global::world, "N");
+  EXPECT_EQ((*engine)->activeSceneName(), kLevelSelectScene);
+}
+
 TEST_F(MainMenuTest, TheRatePromptComesAfterLevel24UntilRated) {
   start();
   stars({24}, 2);
