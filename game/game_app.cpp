@@ -26,6 +26,7 @@
 #include "game/menus/level_menu_controller.h"
 #include "game/menus/main_menu_controller.h"
 #include "game/menus/scroll_snap_rect.h"
+#include "game/menus/share_and_rate.h"
 #include "game/menus/sounds_handler.h"
 #include "game/scenery/ad_camera.h"
 #include "game/scenery/camera_follow.h"
@@ -68,6 +69,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<LevelMenuController>();
   TypeRegistry::ensure<MainMenuController>();
   TypeRegistry::ensure<AdScriptExit>();
+  TypeRegistry::ensure<ShareAndRate>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();

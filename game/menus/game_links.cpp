@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/clipboard.h"
 #include "platform/link_opener.h"
 
 namespace pelloran {
@@ -27,6 +28,17 @@ void openLink(Engine& engine, std::string_view address) {
   const LinkOpener opener(gameSettings(engine).storeWebPage, systemOpen);
   std::string error;
   if (!opener.open(address, error)) engine.log().line("link: not opened: " + error);
+}
+
+bool shareText(Engine& engine, const std::string& text) {
+  if (engine.config().headless) {
+    engine.log().line("share: " + text);
+    return true;
+  }
+  std::string error;
+  if (copyToClipboard(text, error)) return true;
+  engine.log().line("share: not copied: " + error);
+  return false;
 }
 
 }  // namespace pelloran

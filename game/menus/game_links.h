@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/game_settings.h"
@@ -16,5 +17,9 @@ GameSettings gameSettings(Engine& engine);
 /// store's web page). Headless, nothing is opened: "link: " and the address go to the debug log.
 /// A refusal or failure is only logged.
 void openLink(Engine& engine, std::string_view address);
+
+/// Shares a text: on a desktop it goes to the clipboard; headless, "share: " and the text go to
+/// the debug log. False (and a log line) when it could not be shared.
+bool shareText(Engine& engine, const std::string& text);
 
 }  // namespace pelloran
