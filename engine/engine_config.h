@@ -11,6 +11,8 @@ struct EngineConfig {
   float headlessFrameTime = 1.0f / 60.0f;
   /// Root of scenes/, templates/, levels/, art/, sounds/.
   std::string contentDir = PELLORAN_CONTENT_DIR;
+  /// The game's settings file (addresses, share text); empty: settings.json in `contentDir`.
+  std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
   /// Also write the debug log here; empty: stderr only.

@@ -26,8 +26,10 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/menus/main_menu_controller.h"
 #include "game/menus/scene_loader.h"
 #include "game/menus/scroll_snap_rect.h"
+#include "game/menus/share_and_rate.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/ui_base.h"
 #include "game/scenery/ad_camera.h"
@@ -54,6 +56,7 @@
 #include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/services/ad_script_exit.h"
 #include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
@@ -90,6 +93,9 @@ void registerGameComponents() {
   TypeRegistry::ensure<LevelMenuController>();
   TypeRegistry::ensure<SceneLoader>();
   TypeRegistry::ensure<UIBase>();
+  TypeRegistry::ensure<MainMenuController>();
+  TypeRegistry::ensure<AdScriptExit>();
+  TypeRegistry::ensure<ShareAndRate>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -142,6 +148,8 @@ void resetGameStatics() {
   SceneLoader::resetStatics();
   AdScript::resetStatics();
   ServicesHost::resetStatics();
+  AdScriptExit::resetStatics();
+  MainMenuController::resetStatics();
 }
 
 
