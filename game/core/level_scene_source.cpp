@@ -24,16 +24,14 @@ constexpr float kRowWidestSpacing = 0.8f;
 /// Ground line of the worlds plus the radius of a ball (Ball template: 0.86 at scale 0.4).
 constexpr float kRowY = -4.0f + 0.86f * 0.4f;
 
-// A waiting ball keeps its place on the screen while the camera opens (Bird::followZoom), so its
-// world place grows about the camera by the opening's size ratio: the scene holds the place
-// before that. The opening: LevelCamera's size 5.5 widened by Reset, the camera at x = 1 (the
-// ball row test fails if the template's size moves away from this).
+// A waiting ball keeps its place across the screen while the camera opens (Bird::followZoom), so
+// its world x grows about the camera by the opening's size ratio: the scene holds the x before
+// that. Its height stays, on the ground. The opening: LevelCamera's size 5.5 widened by Reset,
+// the camera at x = 1 (the ball row test fails if the template's size moves away from this).
 constexpr float kOpeningCameraX = 1.0f;
 constexpr float kOpeningScale = (5.5f + Reset::kOpeningWidening) / 5.5f;
 
-Vec2 beforeOpening(Vec2 seen) {
-  return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y / kOpeningScale);
-}
+Vec2 beforeOpening(Vec2 seen) { return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y); }
 
 struct LevelError {
   std::string text;
@@ -128,6 +126,8 @@ Json buildScene(const Json& level) {
     if (!scenery->is_array()) throw LevelError{"\"scenery\" must be a list of objects"};
     for (const Json& o : *scenery) objects.push_back(o);
   }
+  // The ads too; the copy made by the first scene stays and this one removes itself.
+  objects.push_back({{"template", "AdScript"}});
   return Json{{"objects", objects}};
 }
 

@@ -18,7 +18,7 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   ASSERT_TRUE(doc.error.empty()) << doc.error;
   const Json scene = Json::parse(doc.text);
   const Json& objects = scene["objects"];
-  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u + 1u);
+  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u + 1u + 1u);
   EXPECT_EQ(objects[0]["template"], "World_N");
   EXPECT_EQ(objects[1]["template"], "AudioManager");
   EXPECT_EQ(objects[2]["template"], "SoundsHandler");
@@ -34,6 +34,7 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   EXPECT_EQ(objects[8]["rotation"], 90);
   EXPECT_EQ(objects[9]["template"], "bottles/bottle_green");
   EXPECT_EQ(objects[10]["name"], "Rock");
+  EXPECT_EQ(objects[11]["template"], "AdScript");
 }
 
 TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {
