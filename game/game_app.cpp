@@ -22,6 +22,7 @@
 #include "game/core/global.h"
 #include "game/core/level_scene_source.h"
 #include "game/core/pop_up_manager.h"
+#include "game/core/progress_file.h"
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
@@ -153,7 +154,25 @@ void resetGameStatics() {
 }
 
 
+namespace {
+
+/// --export-progress / --import-progress: the store alone, no window; 0 when done.
+int moveProgress(const EngineConfig& config) {
+  EngineConfig quiet = config;
+  quiet.headless = true;
+  Engine engine(quiet);
+  std::string error;
+  const bool done = config.exportProgressFile.empty()
+                        ? importProgressFile(config.importProgressFile, engine.store(), error)
+                        : exportProgressFile(config.exportProgressFile, engine.store(), error);
+  if (!done) engine.log().line("ERROR: progress: " + error);
+  return done ? 0 : 1;
+}
+
+}  // namespace
+
 int runGame(const EngineConfig& config) {
+  if (!config.exportProgressFile.empty() || !config.importProgressFile.empty()) return moveProgress(config);
   Engine engine(config);
   prepareGame(engine);
   if (!config.inputFile.empty()) {

@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/content_path.h"
 #include "engine/core/log.h"
 
 namespace pelloran {
@@ -183,7 +184,12 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     log.line("render: sprite '" + file + "' is neither .svg nor .png; not drawn");
     return src;
   }
-  std::ifstream in(art + "/" + file, std::ios::binary);
+  const std::string path = contentFilePath(art, file);
+  if (path.empty()) {
+    log.line("render: '" + file + "' is not a sprite name inside art/; not drawn");
+    return src;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     log.line("render: sprite 'art/" + file + "' not found; not drawn");
     return src;
