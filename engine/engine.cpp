@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/content_path.h"
 #include "engine/core/scene_builder.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -15,6 +16,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/text/font_text_rasterizer.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/window_memory.h"
 
 namespace pelloran {
 
@@ -27,6 +29,7 @@ Engine::Engine(EngineConfig config)
   // World text and labels share one font cache; fonts themselves open on first use.
   FontTextRasterizer::of(*this);
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);
+  windowMemory = std::make_unique<WindowMemory>(settings.windowMemoryFile, *sceneRenderer, debugLog, settings.fullscreen);
   if (!settings.recordFile.empty()) {
     inputRecorder = std::make_unique<InputRecorder>(settings.recordFile);
     if (!inputRecorder->isOpen()) {
@@ -69,7 +72,9 @@ std::optional<SceneDocument> Engine::findSceneDocument(std::string_view name) co
   for (const SceneSource& source : sceneSources)
     if (std::optional<SceneDocument> doc = source(name)) return doc;
   const std::string file = "scenes/" + std::string(name) + ".json";
-  std::ifstream in(settings.contentDir + "/" + file, std::ios::binary);
+  const std::string path = contentFilePath(settings.contentDir, file);
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
@@ -166,6 +171,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
   if (parent) {
     ref.parentObject = parent;
     parent->childObjects.push_back(std::move(copy));
+    ref.transform().worldChanged();
   } else {
     roots.push_back(std::move(copy));
   }

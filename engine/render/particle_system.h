@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_range.h"
 #include "engine/core/math.h"
 #include "engine/render/drawable_component.h"
 
@@ -13,6 +14,10 @@ struct TypeInfo;
 
 /// Where new particles start and which way they fly.
 enum class ParticleShape { Circle = 0, Cone = 1 };
+template <>
+struct EnumRange<ParticleShape> {
+  static constexpr int first = 0, last = 1;
+};
 
 /// One live particle, world units.
 struct Particle {

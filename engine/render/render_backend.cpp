@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/content_path.h"
 #include "engine/core/log.h"
 
 namespace pelloran {
@@ -110,7 +111,7 @@ void RenderBackend::setFullscreen(bool on) {
   if (!on) {
     SDL_SetWindowFullscreen(sdlWindow, 0);
     SDL_SetWindowBordered(sdlWindow, SDL_TRUE);
-    setWindowSize(kDesignWidth, kDesignHeight);
+    setWindowSize(windowedSize.first, windowedSize.second);
     SDL_SetWindowPosition(sdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     return;
   }
@@ -118,6 +119,7 @@ void RenderBackend::setFullscreen(bool on) {
   // screen's size while the window keeps its own: the accelerated renderer then draws a screen-
   // sized frame into a window-sized drawable, cut and shifted. Covering the display first makes
   // both agree; a manager that honours the request takes over from there.
+  windowedSize = windowSize();
   SDL_Rect display{0, 0, kDesignWidth, kDesignHeight};
   if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(sdlWindow), 0), &display) == 0) {
     SDL_SetWindowBordered(sdlWindow, SDL_FALSE);
@@ -125,6 +127,12 @@ void RenderBackend::setFullscreen(bool on) {
     SDL_SetWindowSize(sdlWindow, display.w, display.h);
   }
   SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::pair<int, int> RenderBackend::windowSize() const {
+  int w = kDesignWidth, h = kDesignHeight;
+  if (sdlWindow) SDL_GetWindowSize(sdlWindow, &w, &h);
+  return {w, h};
 }
 
 void RenderBackend::setWindowSize(int width, int height) {
@@ -176,7 +184,12 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     log.line("render: sprite '" + file + "' is neither .svg nor .png; not drawn");
     return src;
   }
-  std::ifstream in(art + "/" + file, std::ios::binary);
+  const std::string path = contentFilePath(art, file);
+  if (path.empty()) {
+    log.line("render: '" + file + "' is not a sprite name inside art/; not drawn");
+    return src;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     log.line("render: sprite 'art/" + file + "' not found; not drawn");
     return src;

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/content_path.h"
+#include "engine/core/json_reader.h"
 #include "game/core/levels.h"
 #include "game/scenery/reset.h"
 
 namespace pelloran {
 namespace {
-
-using Json = nlohmann::json;
 
 // The waiting balls' row, as the player sees it once the level has opened: on the ground, between
 // the slingshot and the left edge of the view, closer together when there are many.
@@ -37,10 +36,12 @@ struct LevelError {
   std::string text;
 };
 
-const Json& require(const Json& doc, const char* key, bool (Json::*isKind)() const noexcept, const char* kind) {
+int requireInteger(const Json& doc, const char* key, int lowest, int highest) {
   auto it = doc.find(key);
-  if (it == doc.end() || !((*it).*isKind)()) throw LevelError{std::string("\"") + key + "\" must be " + kind};
-  return *it;
+  int value = 0;
+  const std::string error = it == doc.end() ? "is missing" : readJsonInteger(*it, value, lowest, highest);
+  if (!error.empty()) throw LevelError{std::string("\"") + key + "\": " + error};
+  return value;
 }
 
 /// A structure piece or bottle: the template of its kind, placed, with its overrides.
@@ -50,7 +51,8 @@ Json placedObject(const Json& entry, const std::string& place, const char* folde
   for (auto it = entry.begin(); it != entry.end(); ++it) {
     const std::string& key = it.key();
     if (key == "kind") {
-      if (!it->is_string()) throw LevelError{place + ": \"kind\" must be a text"};
+      if (!it->is_string() || !isContentName(it->get<std::string>()) || it->get<std::string>().find('/') != std::string::npos)
+        throw LevelError{place + ": \"kind\" must be the name of a " + std::string(folder) + " template"};
       object["template"] = std::string(folder) + "/" + it->get<std::string>();
     } else if (key == "name" || key == "tag" || key == "position" || key == "rotation" || key == "scale" ||
                key == "active" || key == "components" || key == "children" || key == "comment") {
@@ -93,16 +95,16 @@ void appendBalls(Json& objects, int balls) {
 }
 
 Json buildScene(const Json& level) {
-  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "comment"};
+  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "note", "comment"};
   for (auto it = level.begin(); it != level.end(); ++it)
     if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
       throw LevelError{"unknown key '" + it.key() + "'"};
-  const int number = require(level, "level", &Json::is_number_integer, "a level number").get<int>();
+  const int number = requireInteger(level, "level", std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max());
   if (!isLevel(number)) throw LevelError{"\"level\": " + std::to_string(number) + " is not a level of the game"};
-  const int target = require(level, "target", &Json::is_number_integer, "a whole number").get<int>();
-  const int balls = require(level, "balls", &Json::is_number_integer, "a whole number").get<int>();
-  if (balls < 1 || balls > 9) throw LevelError{"\"balls\" must be 1 to 9"};
-  if (target < 1) throw LevelError{"\"target\" must be at least 1"};
+  const int target = requireInteger(level, "target", 1, std::numeric_limits<int>::max());
+  const int balls = requireInteger(level, "balls", 1, 9);
+  if (auto note = level.find("note"); note != level.end() && !note->is_string())
+    throw LevelError{"\"note\" must be a text"};
   const std::string world = std::string(worldCode(*worldOfLevel(number)));
   if (auto w = level.find("world"); w != level.end() && (!w->is_string() || w->get<std::string>() != world))
     throw LevelError{"\"world\" must be \"" + world + "\" for level " + std::to_string(number)};
@@ -124,6 +126,8 @@ Json buildScene(const Json& level) {
     if (!scenery->is_array()) throw LevelError{"\"scenery\" must be a list of objects"};
     for (const Json& o : *scenery) objects.push_back(o);
   }
+  // The ads too; the copy made by the first scene stays and this one removes itself.
+  objects.push_back({{"template", "AdScript"}});
   return Json{{"objects", objects}};
 }
 
@@ -132,8 +136,13 @@ Json buildScene(const Json& level) {
 SceneDocument buildLevelScene(std::string_view levelText, std::string_view file) {
   SceneDocument doc;
   doc.file = std::string(file);
-  const Json level = Json::parse(levelText.begin(), levelText.end(), nullptr, false);
-  if (level.is_discarded() || !level.is_object()) {
+  Json level;
+  std::string parseError;
+  if (!parseJsonDocument(levelText, level, parseError)) {
+    doc.error = doc.file + ": " + parseError;
+    return doc;
+  }
+  if (!level.is_object()) {
     doc.error = doc.file + ": not a JSON object";
     return doc;
   }
@@ -141,6 +150,8 @@ SceneDocument buildLevelScene(std::string_view levelText, std::string_view file)
     doc.text = buildScene(level).dump();
   } catch (const LevelError& e) {
     doc.error = doc.file + ": " + e.text;
+  } catch (const std::exception& e) {
+    doc.error = doc.file + ": cannot be read (" + std::string(e.what()) + ")";
   }
   return doc;
 }
