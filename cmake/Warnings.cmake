@@ -9,6 +9,8 @@ if(PELLORAN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+  # Every target linking the engine takes this source, so each program has the suppressions.
+  set(PELLORAN_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
 endif()
 if(PELLORAN_FUZZ)
   # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.

@@ -11,6 +11,8 @@ struct EngineConfig {
   float headlessFrameTime = 1.0f / 60.0f;
   /// Root of scenes/, templates/, levels/, art/, sounds/.
   std::string contentDir = PELLORAN_CONTENT_DIR;
+  /// The game's settings file (addresses, share text); empty: settings.json in `contentDir`.
+  std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
   /// Also write the debug log here; empty: stderr only.
@@ -30,6 +32,8 @@ struct EngineConfig {
   /// Write a PNG of the last frame here on exit.
   std::string screenshotFile;
   bool fullscreen = false;
+  /// Where the window's size and full-screen state are kept between sessions; empty: not kept.
+  std::string windowMemoryFile;
   bool debugPhysics = false;
   /// Keep the debug log out of stderr (tests).
   bool quietLog = false;

@@ -63,6 +63,9 @@ class ParticleSystem : public DrawableComponent {
 
   /// Emits `count` particles now (fewer once maxParticles are alive).
   void emit(int count);
+  /// Emits `count` particles from a world point instead of the object's position (a burst where
+  /// something hit).
+  void emitAt(Vec2 origin, int count);
   void clear() { particles.clear(); }
   int particleCount() const { return static_cast<int>(particles.size()); }
   const Particle& particle(int i) const { return particles[static_cast<std::size_t>(i)]; }

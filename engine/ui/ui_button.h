@@ -14,11 +14,13 @@ class GameObject;
 class UIGraphic;
 
 /// One operation a button calls: a component on an object, by their names. Scene files write
-/// {"target": "/Path/To/Object", "component": "GameManager", "operation": "Replay"}.
+/// {"target": "/Path/To/Object", "component": "GameManager", "operation": "Replay"}, with an
+/// optional "argument" (a text or an integer) for an operation that takes one.
 struct UIButtonCall {
   Ref<GameObject> target;
   std::string component;
   std::string operation;
+  std::string argument;
 };
 
 /// A clickable element: tints its graphic while pressed and, on a click, calls its operations
@@ -28,6 +30,8 @@ class UIButton : public Component, public UIPointerHandler {
   static void reflect(TypeInfo& type);
 
   bool interactable = true;
+  /// The button the confirm key (Enter, Space) presses while it is the top-most one shown.
+  bool isDefault = false;
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

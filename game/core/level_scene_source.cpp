@@ -23,16 +23,14 @@ constexpr float kRowWidestSpacing = 0.8f;
 /// Ground line of the worlds plus the radius of a ball (Ball template: 0.86 at scale 0.4).
 constexpr float kRowY = -4.0f + 0.86f * 0.4f;
 
-// A waiting ball keeps its place on the screen while the camera opens (Bird::followZoom), so its
-// world place grows about the camera by the opening's size ratio: the scene holds the place
-// before that. The opening: LevelCamera's size 5.5 widened by Reset, the camera at x = 1 (the
-// ball row test fails if the template's size moves away from this).
+// A waiting ball keeps its place across the screen while the camera opens (Bird::followZoom), so
+// its world x grows about the camera by the opening's size ratio: the scene holds the x before
+// that. Its height stays, on the ground. The opening: LevelCamera's size 5.5 widened by Reset,
+// the camera at x = 1 (the ball row test fails if the template's size moves away from this).
 constexpr float kOpeningCameraX = 1.0f;
 constexpr float kOpeningScale = (5.5f + Reset::kOpeningWidening) / 5.5f;
 
-Vec2 beforeOpening(Vec2 seen) {
-  return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y / kOpeningScale);
-}
+Vec2 beforeOpening(Vec2 seen) { return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y); }
 
 struct LevelError {
   std::string text;
@@ -97,7 +95,7 @@ void appendBalls(Json& objects, int balls) {
 }
 
 Json buildScene(const Json& level) {
-  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "comment"};
+  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "note", "comment"};
   for (auto it = level.begin(); it != level.end(); ++it)
     if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
       throw LevelError{"unknown key '" + it.key() + "'"};
@@ -105,6 +103,8 @@ Json buildScene(const Json& level) {
   if (!isLevel(number)) throw LevelError{"\"level\": " + std::to_string(number) + " is not a level of the game"};
   const int target = requireInteger(level, "target", 1, std::numeric_limits<int>::max());
   const int balls = requireInteger(level, "balls", 1, 9);
+  if (auto note = level.find("note"); note != level.end() && !note->is_string())
+    throw LevelError{"\"note\" must be a text"};
   const std::string world = std::string(worldCode(*worldOfLevel(number)));
   if (auto w = level.find("world"); w != level.end() && (!w->is_string() || w->get<std::string>() != world))
     throw LevelError{"\"world\" must be \"" + world + "\" for level " + std::to_string(number)};
@@ -126,6 +126,8 @@ Json buildScene(const Json& level) {
     if (!scenery->is_array()) throw LevelError{"\"scenery\" must be a list of objects"};
     for (const Json& o : *scenery) objects.push_back(o);
   }
+  // The ads too; the copy made by the first scene stays and this one removes itself.
+  objects.push_back({{"template", "AdScript"}});
   return Json{{"objects", objects}};
 }
 
