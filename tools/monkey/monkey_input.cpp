@@ -25,7 +25,7 @@ Vec2 MonkeyInput::nearby(Vec2 p) {
 
 float MonkeyInput::hostileNumber() {
   constexpr float kHostile[] = {-1.0f, 1e20f, -1e20f, std::numeric_limits<float>::infinity(),
-                                std::numeric_limits<float>::quiet_NaN(), 4.0f, 1e9f};
+                                std::numeric_limits<float>::quiet_NaN(), static_cast<float>(kKeyCodeCount), 1e9f};
   return kHostile[std::uniform_int_distribution<std::size_t>(0, std::size(kHostile) - 1)(random)];
 }
 
@@ -62,7 +62,7 @@ void MonkeyInput::startGesture(std::vector<InputEvent>& out) {
       out.push_back({InputEvent::Kind::BackKey, at, 0});
       break;
     case 7:
-      out.push_back({InputEvent::Kind::Key, at, 0, static_cast<float>(std::uniform_int_distribution<int>(0, 3)(random))});
+      out.push_back({InputEvent::Kind::Key, at, 0, static_cast<float>(std::uniform_int_distribution<int>(0, kKeyCodeCount - 1)(random))});
       break;
     case 8:  // what no device sends
       out.push_back({InputEvent::Kind::Key, at, 0, hostileNumber()});
