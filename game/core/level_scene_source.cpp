@@ -95,7 +95,8 @@ void appendBalls(Json& objects, int balls) {
 }
 
 Json buildScene(const Json& level) {
-  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "comment"};
+  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "comment",
+                                      "note"};
   for (auto it = level.begin(); it != level.end(); ++it)
     if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
       throw LevelError{"unknown key '" + it.key() + "'"};

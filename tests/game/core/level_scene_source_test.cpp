@@ -11,6 +11,7 @@ using Json = nlohmann::json;
 
 TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3,
+      "note": "One plank to knock over.",
       "pieces": [{"kind": "plank_wood", "position": [9, -2], "rotation": 90}],
       "bottles": [{"kind": "bottle_green", "position": [9, -1]}],
       "scenery": [{"name": "Rock"}]})",
