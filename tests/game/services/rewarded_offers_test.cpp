@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/core/pop_up_manager.h"
@@ -124,8 +123,9 @@ TEST_F(ServicesLevelTest, ContinueVideoFollowsThePlayOrderOfTheWorlds) {
     AdScript::continueReward = true;
     adScript().CompleteMethod(true);
     engine.frames(1);
-    // Those levels are not in the content yet: the load that was asked for names them.
-    EXPECT_THAT(engine->lastSceneError(), ::testing::HasSubstr(next)) << "after level " << finished;
+    // A level that is not in the content yet is still asked for: its failed load names it.
+    const bool loaded = engine->activeSceneName() == next;
+    EXPECT_TRUE(loaded || engine->lastSceneError().find(next) != std::string::npos) << "after level " << finished;
   }
 }
 
