@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/core/pop_up_manager.h"
@@ -123,9 +124,10 @@ TEST_F(ServicesLevelTest, ContinueVideoFollowsThePlayOrderOfTheWorlds) {
     AdScript::continueReward = true;
     adScript().CompleteMethod(true);
     engine.frames(1);
-    // A level that is not in the content yet is still asked for: its failed load names it.
-    const bool loaded = engine->activeSceneName() == next;
-    EXPECT_TRUE(loaded || engine->lastSceneError().find(next) != std::string::npos) << "after level " << finished;
+    // A level not in the content yet is still the one asked for: the failed load names it.
+    if (engine->activeSceneName() != next) {
+      EXPECT_THAT(engine->lastSceneError(), ::testing::HasSubstr(next)) << "after level " << finished;
+    }
   }
 }
 
