@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/store/xdg_folders.h"
+
 namespace pelloran {
 namespace {
 
@@ -37,7 +39,8 @@ std::string usageText(const std::string& program) {
          "  --frames N           quit after N frames\n"
          "  --data-dir DIR       keep saved progress in DIR\n"
          "  --content DIR        read scenes, levels, art and sounds from DIR\n"
-         "  --log FILE           also write the debug log to FILE\n"
+         "  --log FILE           also write the debug log to FILE (default in a window:\n"
+         "                       $XDG_STATE_HOME/pelloran/pelloran.log)\n"
          "  --lang CODE          report this system language (e.g. en, fr, ar, ja, zh, pt-BR)\n"
          "  --input FILE         replay recorded input from FILE\n"
          "  --record FILE        record this session's input to FILE\n"
@@ -98,6 +101,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       return fail("unknown option '" + std::string(flag) + "'");
     }
   }
+  // A player's session keeps its log where the desktop keeps state; headless runs are tools and
+  // tests, which ask for a log when they want one.
+  if (c.logFile.empty() && !c.headless) c.logFile = defaultLogFile();
+  if (!c.headless) c.windowMemoryFile = (std::filesystem::path(gameFolder(XdgBase::Config)) / "window.json").string();
   return result;
 }
 

@@ -10,7 +10,8 @@
 #include "engine/ui/ui_label.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
-#include "game/menus/scene_change.h"
+#include "game/menus/click_sound.h"
+#include "game/menus/scene_loader.h"
 #include "game/menus/world_stars.h"
 
 namespace pelloran {
@@ -154,14 +155,14 @@ void LevelMenuController::levelStep(int level) {
 void LevelMenuController::playLevel(int level) {
   playClick(engine());
   if (GameObject* shownLock = lock(level); shownLock && shownLock->activeSelf()) return;
-  loadSceneWithOverlay(engine(), levelSceneName(level));
+  SceneLoader::LoadAScene(engine(), levelSceneName(level));
 }
 
 void LevelMenuController::LoadLevel(int level) {
   playClick(engine());
   const int opener = level == 213 ? 24 : level == 113 ? 12 : level - 1;
   if (!isLevel(level) || !engine().store().hasKey(levelStarsKey(opener))) return;
-  loadSceneWithOverlay(engine(), levelSceneName(level));
+  SceneLoader::LoadAScene(engine(), levelSceneName(level));
 }
 
 void LevelMenuController::GoBack() {
@@ -180,7 +181,7 @@ void LevelMenuController::update() {
   if (!engine().input().backKeyDown()) return;
   Global::currentLevel = 1;
   Global::fromLevelSelection = true;
-  loadSceneWithOverlay(engine(), kMainMenuScene);
+  SceneLoader::LoadAScene(engine(), kMainMenuScene);
 }
 
 }  // namespace pelloran

@@ -65,6 +65,20 @@ std::optional<Trial> extend(const SolverOptions& options, const std::vector<Shot
   return std::nullopt;
 }
 
+/// A body that gravity moves from the start. Kinematic scenery moves because a script moves it,
+/// and a body hanging at gravity scale 0 waits for a script to let it go: neither falls on its own.
+bool fallsOnItsOwn(const GameObject& o) {
+  const Rigidbody2D* body = o.getComponent<Rigidbody2D>();
+  return body && body->bodyType() == RigidbodyType2D::Dynamic && body->gravityScale() != 0.0f;
+}
+
+/// A body that a carrier has taken along (it became the child of a body that scripts move).
+bool ridesOnScenery(const GameObject& o) {
+  const GameObject* carrier = o.parent();
+  const Rigidbody2D* body = carrier ? carrier->getComponent<Rigidbody2D>() : nullptr;
+  return body && body->bodyType() != RigidbodyType2D::Dynamic;
+}
+
 }  // namespace
 
 Trial playShots(const SolverOptions& options, const std::vector<Shot>& shots) {
@@ -101,13 +115,14 @@ Stillness checkStillness(const SolverOptions& options, int frames) {
   };
   std::vector<Placed> placed;
   run.engine().forEachObject([&placed](GameObject& o) {
-    if (o.tag() == "Bird" || !o.getComponent<Rigidbody2D>()) return;
+    if (o.tag() == "Bird" || !fallsOnItsOwn(o)) return;
     placed.push_back({Ref<GameObject>(&o), o.name(), o.transform().position2D(), o.transform().angleZDegrees()});
   });
   for (int i = 0; i < frames; ++i) run.engine().runFrame();
   still.bottlesDown = run.bottlesDown();
   for (const Placed& p : placed) {
     const GameObject* o = p.object.get();
+    if (o && ridesOnScenery(*o)) continue;
     // A piece that is gone fell out of the level.
     const float move = o ? glm::distance(o->transform().position2D(), p.position) : 1000.0f;
     const float turn = o ? std::abs(o->transform().angleZDegrees() - p.angle) : 1000.0f;

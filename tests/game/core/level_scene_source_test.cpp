@@ -10,7 +10,7 @@ namespace {
 using Json = nlohmann::json;
 
 TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
-  const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3,
+  const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3, "note": "a plank to tip",
       "pieces": [{"kind": "plank_wood", "position": [9, -2], "rotation": 90}],
       "bottles": [{"kind": "bottle_green", "position": [9, -1]}],
       "scenery": [{"name": "Rock"}]})",
@@ -48,6 +48,7 @@ TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {
       {R"({"level": 2, "target": 1, "balls": 2, "bottles": [{"kind": "x", "colour": 1}]})",
        "bottles[0]: unknown key 'colour'"},
       {R"({"level": 2, "target": 1, "balls": 2, "stars": 3})", "unknown key 'stars'"},
+      {R"({"level": 2, "target": 1, "balls": 2, "note": ["a", "b"]})", "\"note\" must be a text"},
   };
   for (auto [text, expected] : cases) {
     const SceneDocument doc = buildLevelScene(text, "levels/2.json");
