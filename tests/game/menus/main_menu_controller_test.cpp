@@ -249,7 +249,7 @@ TEST_F(MainMenuTest, RemoteConfigurationIsAppliedOnlyWhenItFits) {
   struct Case {
     const char* what;
     Server::Behaviour behaviour;
-    const char* body;
+    std::string body;
     bool loaded;
     int retryCount1;
     float adGap1;
@@ -260,6 +260,8 @@ TEST_F(MainMenuTest, RemoteConfigurationIsAppliedOnlyWhenItFits) {
        Server::Behaviour::Reply, R"({"adGap1": 40, "retryCount1": 5, "const1": 12.5})", true, 5, 40.0f, nullptr},
       {"wrong types leave the defaults and ask again next time", Server::Behaviour::Reply,
        R"({"adGap1": "forty", "retryCount1": 5})", false, 3, 60.0f, "configuration: ignored"},
+      {"a valid document nested eight thousand deep is refused whole", Server::Behaviour::Reply,
+       std::string(8000, '[') + std::string(8000, ']'), false, 3, 60.0f, "configuration: ignored"},
       {"a body past the cap is an error", Server::Behaviour::EndlessChunks, "", true, 3, 60.0f, "ERROR: the reply is larger than"},
       {"an HTTP error is an error", Server::Behaviour::NotFound, "", true, 3, 60.0f, "ERROR: "},
   };
