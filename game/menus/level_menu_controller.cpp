@@ -13,6 +13,9 @@
 #include "game/menus/click_sound.h"
 #include "game/menus/scene_loader.h"
 #include "game/menus/world_stars.h"
+#include "game/text/catalogue_language.h"
+#include "game/text/result_texts.h"
+#include "platform/system_language.h"
 
 namespace pelloran {
 
@@ -66,6 +69,8 @@ void LevelMenuController::reflect(TypeInfo& type) {
       .field("nWorld", &LevelMenuController::nWorld)
       .field("sWorld", &LevelMenuController::sWorld)
       .field("dWorld", &LevelMenuController::dWorld)
+      .field("worldCompletedBadge", &LevelMenuController::worldCompletedBadge)
+      .field("worldCompletedText", &LevelMenuController::worldCompletedText)
       .operation("LoadLevel", &LevelMenuController::LoadLevel)
       .operation("GoBack", &LevelMenuController::GoBack)
       .operation("GoToMenu", &LevelMenuController::GoToMenu);
@@ -135,6 +140,18 @@ void LevelMenuController::buildScreen() {
   if (store.hasKey(levelStarsKey(24))) openLevel(213);
   for (int level : levels())
     if (level > 36) levelStep(level);
+  showWorldCompletion();
+}
+
+void LevelMenuController::showWorldCompletion() {
+  const auto world = worldFromCode(Global::world);
+  if (!world || !engine().store().hasKey(levelStarsKey(levelsOfWorld(*world).back()))) return;
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const std::string_view text = *world == World::Forest   ? forestWorldCompletedText(language)
+                                : *world == World::Desert ? desertWorldCompletedText(language)
+                                                          : snowWorldCompletedText(language);
+  if (UILabel* label = worldCompletedText.get()) label->setText(std::string(text));
+  if (GameObject* badge = worldCompletedBadge.get()) badge->setActive(true);
 }
 
 void LevelMenuController::openLevel(int level) {

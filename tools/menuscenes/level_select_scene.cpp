@@ -142,10 +142,21 @@ Json starTotal(const char* name, float x, Json color) {
 
 Json backButton() { return button("Menu", "button_menu.svg", -570, 295, 96, menuCall("GoToMenu")); }
 
+// At the top between the menu button and the totals; hidden until a world is done.
+Json completedBadge() {
+  Json text = label("", 21, {1, 1, 1, 1});
+  Json badge = object("World Completed", Json::array({rect(-230, 300, 560, 100), block({0.1f, 0.14f, 0.2f, 0.8f})}),
+                      Json::array({object("Star", Json::array({rect(-232, 0, 64, 64), image("star_filled.svg")})),
+                                   object("Text", Json::array({rect(35, 0, 470, 96), text}))}));
+  badge["active"] = false;
+  return badge;
+}
+
 Json canvas() {
   Json children = Json::array();
   for (const WorldPanel& panel : kPanels) children.push_back(worldPanel(panel));
   children.push_back(backButton());
+  children.push_back(completedBadge());
   children.push_back(starTotal("Forest Stars", 150, {0.18, 0.48, 0.11, 0.85}));
   children.push_back(starTotal("Desert Stars", 340, {0.72, 0.47, 0.16, 0.85}));
   children.push_back(starTotal("Snow Stars", 530, {0.27, 0.52, 0.75, 0.85}));
@@ -164,7 +175,9 @@ Json controller() {
             {"sStarCount", "/Canvas/Snow Stars/Count"},
             {"nWorld", "/Canvas/World N"},
             {"sWorld", "/Canvas/World S"},
-            {"dWorld", "/Canvas/World D"}};
+            {"dWorld", "/Canvas/World D"},
+            {"worldCompletedBadge", "/Canvas/World Completed"},
+            {"worldCompletedText", "/Canvas/World Completed/Text"}};
   for (const WorldPanel& panel : kPanels) {
     const std::span<const int> levels = levelsOfWorld(panel.world);
     for (std::size_t i = 0; i < levels.size(); ++i) {

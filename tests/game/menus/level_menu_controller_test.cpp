@@ -12,6 +12,8 @@
 #include "game/core/levels.h"
 #include "game/game_app.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/text/result_texts.h"
+#include "platform/system_language.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -160,6 +162,32 @@ TEST_F(LevelMenuTest, ShowsTheWorldLastChosen) {
     EXPECT_EQ(panelShown("World N"), c.n);
     EXPECT_EQ(panelShown("World D"), c.d);
     EXPECT_EQ(panelShown("World S"), c.s);
+  }
+}
+
+TEST_F(LevelMenuTest, AWorldWhoseLastLevelIsClearedShowsItIsCompleted) {
+  struct Case {
+    const char* world;
+    int cleared;
+    bool completed;
+  };
+  const Case cases[] = {{"S", 36, true}, {"S", 35, false}, {"N", 36, false}, {"N", 150, true}, {"D", 224, true}, {"X", 36, false}};
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine->config().language));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.world) + " after " + std::to_string(c.cleared));
+    clearStars();
+    stars(c.cleared, 3);
+    Global::world = c.world;
+    open();
+    GameObject& badge = *engine->find("Canvas")->child("World Completed");
+    EXPECT_EQ(badge.activeSelf(), c.completed);
+    if (c.completed) {
+      const World world = *worldFromCode(c.world);
+      const std::string_view expected = world == World::Snow   ? snowWorldCompletedText(language)
+                                        : world == World::Forest ? forestWorldCompletedText(language)
+                                                                 : desertWorldCompletedText(language);
+      EXPECT_EQ(badge.child("Text")->getComponent<UILabel>()->text, expected);
+    }
   }
 }
 

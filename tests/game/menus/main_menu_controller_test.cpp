@@ -24,6 +24,7 @@ using Server = testing::LocalHttpServer;
 
 EngineConfig withSettings(const testing::TempDir& dir, const std::string& configAddress) {
   EngineConfig config;
+  config.language = "en";
   config.settingsFile = dir.str() + "/settings.json";
   std::ofstream(config.settingsFile) << R"({"configAddress": ")" << configAddress << R"("})";
   return config;
