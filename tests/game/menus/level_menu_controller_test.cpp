@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_button.h"
@@ -11,6 +12,7 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
+#include "game/menus/audio_manager.h"
 #include "game/menus/level_menu_controller.h"
 #include "game/text/result_texts.h"
 #include "platform/system_language.h"
@@ -89,7 +91,9 @@ TEST_F(LevelMenuTest, AFreshInstallOpensOnlyLevelOne) {
     EXPECT_TRUE(locked(level)) << level;
     EXPECT_EQ(shownRow(level), -1) << level;
   }
+  engine->store().setInt(kSoundKey, 1);
   EXPECT_EQ(click(2), kLevelSelectScene);
+  EXPECT_TRUE(AudioManager::Instance->ClickSound->isPlaying());  // a locked level only clicks
   EXPECT_EQ(click(114), kLevelSelectScene);
   EXPECT_EQ(click(1), "LEVEL1");
   EXPECT_EQ(Global::currentLevel, 0);  // the level's own scene sets it

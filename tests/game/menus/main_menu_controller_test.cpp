@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_button.h"
@@ -12,6 +13,7 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
+#include "game/menus/audio_manager.h"
 #include "game/menus/main_menu_controller.h"
 #include "game/text/menu_texts.h"
 #include "tests/support/headless_engine.h"
@@ -158,13 +160,17 @@ TEST_F(MainMenuTest, WorldsOpenAtTheirStarThresholds) {
 
 TEST_F(MainMenuTest, SoundButtonsStoreTheChoice) {
   start();
+  AudioSource& clickSound = *AudioManager::Instance->ClickSound;
   click("UIComponents/Sound On");
+  EXPECT_TRUE(clickSound.isPlaying());  // heard while sound was still on
+  clickSound.stop();
   EXPECT_EQ(store().getInt(kSoundKey), 0);
   EXPECT_TRUE(shown("UIComponents/Sound Off"));
   EXPECT_FALSE(shown("UIComponents/Sound On"));
   open();
   EXPECT_TRUE(shown("UIComponents/Sound Off"));  // a stored 0 is kept
   click("UIComponents/Sound Off");
+  EXPECT_FALSE(clickSound.isPlaying());  // sound was off when it was pressed
   EXPECT_EQ(store().getInt(kSoundKey), 1);
   EXPECT_TRUE(shown("UIComponents/Sound On"));
 }
