@@ -109,10 +109,8 @@ Json pageIcons(int pages) {
   return {{"name", "Page Icons"}, {"components", Json::array({rect(0, -300, 400, 40)})}, {"children", icons}};
 }
 
-Json stepButton(const char* name, float x, float rotation) {
-  return {{"name", name},
-          {"rotation", rotation},
-          {"components", Json::array({rect(x, kPagerY, 100, 100), image("button_next.svg"), {{"type", "UIButton"}}})}};
+Json stepButton(const char* name, float x, const char* sprite) {
+  return object(name, Json::array({rect(x, kPagerY, 100, 100), image(sprite), {{"type", "UIButton"}}}));
 }
 
 Json worldPanel(const WorldPanel& panel) {
@@ -121,7 +119,7 @@ Json worldPanel(const WorldPanel& panel) {
   return {{"name", panel.objectName},
           {"active", panel.world == World::Forest},
           {"components", Json::array({stretched()})},
-          {"children", Json::array({backdrop, pager(levels), stepButton("Prev", -580, 180), stepButton("Next", 580, 0),
+          {"children", Json::array({backdrop, pager(levels), stepButton("Prev", -580, "button_prev.svg"), stepButton("Next", 580, "button_next.svg"),
                                     pageIcons(pageCount(levels))})}};
 }
 
