@@ -14,6 +14,7 @@
 #include "game/game_app.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/menus/scroll_snap_rect.h"
 #include "game/text/result_texts.h"
 #include "platform/system_language.h"
 #include "tests/support/headless_engine.h"
@@ -193,6 +194,19 @@ TEST_F(LevelMenuTest, AWorldWhoseLastLevelIsClearedShowsItIsCompleted) {
       EXPECT_EQ(badge.child("Text")->getComponent<UILabel>()->text, expected);
     }
   }
+}
+
+TEST_F(LevelMenuTest, TheShownWorldsPagerStepsOnToTheLevelLastPlayed) {
+  Global::world = "D";
+  Global::currentLevel = 220;
+  open();
+  engine.frames(120);
+  const ScrollSnapRect& pager = *engine->find("Canvas/World D/Pager")->getComponent<ScrollSnapRect>();
+  EXPECT_EQ(pager.currentPage(), 3);
+  EXPECT_FALSE(pager.gliding());
+  // Level 220's button is in the middle of the view now.
+  EXPECT_NEAR(button(220).getComponent<UIRect>()->screenRect().center().x, 640.0f, 1.0f);
+  EXPECT_FALSE(engine->find("Canvas")->findPath("World D/Next")->activeSelf());
 }
 
 TEST_F(LevelMenuTest, BackKeyAndMenuButtonReturnToTheMainMenu) {
