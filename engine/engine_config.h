@@ -26,6 +26,9 @@ struct EngineConfig {
   /// Replay this recorded input; record the session's input to that file.
   std::string inputFile;
   std::string recordFile;
+  /// Write the saved progress to this file, or read it from that one, instead of playing.
+  std::string exportProgressFile;
+  std::string importProgressFile;
   /// Write a PNG of the last frame here on exit.
   std::string screenshotFile;
   bool fullscreen = false;

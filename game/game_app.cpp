@@ -16,11 +16,13 @@
 #include "game/actors/on_collision.h"
 #include "game/actors/pig.h"
 #include "game/actors/play_area_edge.h"
+#include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
 #include "game/core/level_scene_source.h"
 #include "game/core/pop_up_manager.h"
+#include "game/core/progress_file.h"
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
@@ -41,6 +43,7 @@
 #include "game/scenery/fadein.h"
 #include "game/scenery/fadeout.h"
 #include "game/scenery/fadeoutsplash.h"
+#include "game/scenery/ground_dust.h"
 #include "game/scenery/hint_active.h"
 #include "game/scenery/loop_movers.h"
 #include "game/scenery/move_to_right.h"
@@ -55,6 +58,7 @@
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
 #include "game/services/ad_script_exit.h"
+#include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
@@ -76,20 +80,23 @@ void registerGameComponents() {
   TypeRegistry::ensure<boxFall>();
   TypeRegistry::ensure<Destroyer>();
   TypeRegistry::ensure<PlayAreaEdge>();
+  TypeRegistry::ensure<ShatterGlint>();
+  TypeRegistry::ensure<GroundDust>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
   TypeRegistry::ensure<AdScript>();
+  TypeRegistry::ensure<ServicesHost>();
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
   TypeRegistry::ensure<ScrollSnapRect>();
   TypeRegistry::ensure<LevelMenuController>();
+  TypeRegistry::ensure<SceneLoader>();
+  TypeRegistry::ensure<UIBase>();
   TypeRegistry::ensure<MainMenuController>();
   TypeRegistry::ensure<AdScriptExit>();
   TypeRegistry::ensure<ShareAndRate>();
-  TypeRegistry::ensure<SceneLoader>();
-  TypeRegistry::ensure<UIBase>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -141,12 +148,31 @@ void resetGameStatics() {
   SoundsHandler::resetStatics();
   SceneLoader::resetStatics();
   AdScript::resetStatics();
+  ServicesHost::resetStatics();
   AdScriptExit::resetStatics();
   MainMenuController::resetStatics();
 }
 
 
+namespace {
+
+/// --export-progress / --import-progress: the store alone, no window; 0 when done.
+int moveProgress(const EngineConfig& config) {
+  EngineConfig quiet = config;
+  quiet.headless = true;
+  Engine engine(quiet);
+  std::string error;
+  const bool done = config.exportProgressFile.empty()
+                        ? importProgressFile(config.importProgressFile, engine.store(), error)
+                        : exportProgressFile(config.exportProgressFile, engine.store(), error);
+  if (!done) engine.log().line("ERROR: progress: " + error);
+  return done ? 0 : 1;
+}
+
+}  // namespace
+
 int runGame(const EngineConfig& config) {
+  if (!config.exportProgressFile.empty() || !config.importProgressFile.empty()) return moveProgress(config);
   Engine engine(config);
   prepareGame(engine);
   if (!config.inputFile.empty()) {

@@ -36,6 +36,8 @@ struct InputEvent {
 
 /// Keys the engine itself listens for.
 enum class EngineKey { Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4 };
+/// Key codes run from 0 to this, exclusive.
+constexpr int kKeyCodeCount = 5;
 
 /// Per-frame input state: the primary pointer, touches and the device back key.
 /// Events queued during a frame take effect at the start of the next one.
@@ -96,7 +98,7 @@ class Input {
   bool releasedThisFrame = false;
   bool backPressed = false;
   float wheelSteps = 0.0f;
-  std::array<bool, 5> keys{};
+  std::array<bool, kKeyCodeCount> keys{};
 };
 
 }  // namespace pelloran

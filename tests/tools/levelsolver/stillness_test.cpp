@@ -24,7 +24,9 @@ class ContentWithLevel {
  public:
   explicit ContentWithLevel(const std::string& levelText) {
     for (const fs::directory_entry& entry : fs::directory_iterator(PELLORAN_CONTENT_DIR))
-      if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
+      // Copied, not linked: the game refuses content files that resolve outside its folder.
+      if (entry.path().filename() != "levels")
+        fs::copy(entry.path(), dir.path() / entry.path().filename(), fs::copy_options::recursive);
     fs::create_directory(dir.path() / "levels");
     std::ofstream(dir.path() / "levels" / "113.json") << levelText;
   }
