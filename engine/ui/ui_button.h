@@ -32,6 +32,9 @@ class UIButton : public Component, public UIPointerHandler {
   bool interactable = true;
   /// The button the confirm key (Enter, Space) presses while it is the top-most one shown.
   bool isDefault = false;
+  /// The arrow keys' focus can land here. The in-level buttons are off it: their work has keys
+  /// of its own, and in play the arrows pull the ball.
+  bool keyFocus = true;
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

@@ -85,7 +85,8 @@ void UIFocus::update(Engine& engine) {
 
 // The first arrow only shows the focus, on the default button if the panel has one.
 void UIFocus::move(const Engine& engine, Vec2 direction) {
-  const std::vector<UIButton*> reachable = reachableButtons(engine);
+  std::vector<UIButton*> reachable = reachableButtons(engine);
+  std::erase_if(reachable, [](const UIButton* b) { return !b->keyFocus; });
   if (reachable.empty()) return;
   if (UIButton* from = focused(engine)) {
     if (UIButton* next = nearestTowards(reachable, *from, direction)) current = Ref<UIButton>(*next);

@@ -208,6 +208,22 @@ TEST_F(UiTest, ArrowsMoveTheFocusBetweenTheButtonsInFrontAndConfirmPressesIt) {
   key(EngineKey::Down);
   key(EngineKey::Confirm);
   EXPECT_EQ(game().picked, (std::vector<int>{1, 9, 9, 3, 1, 2, 3})) << "Below is not under the pop-up";
+
+  // A button kept off the focus is passed over.
+  engine->find("Canvas/Popup")->setActive(false);
+  engine->find("Canvas/Below")->getComponent<UIButton>()->keyFocus = false;
+  key(EngineKey::Up);
+  key(EngineKey::Down);  // from Menu: Below is off the focus
+  key(EngineKey::Confirm);
+  EXPECT_EQ(game().picked.back(), 1);
+  engine->find("Canvas/Menu")->getComponent<UIButton>()->keyFocus = false;
+  engine->input().pressPointer({10, 10});  // hides the focus
+  engine.frames(1);
+  engine->input().releasePointer({10, 10});
+  key(EngineKey::Right);  // the default button is off the focus: it lands on Other
+  key(EngineKey::Confirm);
+  EXPECT_EQ(game().picked.back(), 9);
+  EXPECT_EQ(game().picked.size(), 9u);
 }
 
 TEST_F(UiTest, TheFocusedButtonIsFramedAndOnlyIt) {
