@@ -33,6 +33,13 @@ class MenuJourneyTest : public ::testing::Test {
     return engine->activeSceneName() == scene;
   }
 
+  void key(EngineKey k) {
+    engine->input().pressKey(k);
+    engine.frames(1);
+    engine->input().releaseKey(k);
+    engine.frames(1);
+  }
+
   testing::HeadlessEngine engine;
 };
 
@@ -60,6 +67,32 @@ TEST_F(MenuJourneyTest, FromTheSplashToLevelOneAndBackToTheWorlds) {
   engine.frames(2);
   EXPECT_TRUE(engine->find("Canvas/WorldPanel"));  // straight back on the world selection
   EXPECT_FALSE(engine->find("Canvas/UIComponents"));
+}
+
+// The same way with the keys alone: confirm takes the default buttons, the first arrow shows the
+// focus on the first level, Escape goes back step by step.
+TEST_F(MenuJourneyTest, TheKeysAloneWalkFromTheSplashIntoLevelOneAndBack) {
+  ASSERT_TRUE(engine->loadSceneNow(kFirstScene)) << engine->lastSceneError();
+  ASSERT_TRUE(reaches(kMainMenuScene));
+  engine.seconds(0.5f);
+  key(EngineKey::Confirm);  // play
+  engine.seconds(0.6f);
+  key(EngineKey::Confirm);  // the forest
+  ASSERT_TRUE(reaches(kLevelSelectScene));
+  engine.seconds(0.5f);
+  key(EngineKey::Right);  // the first arrow shows the focus, on level 1
+  key(EngineKey::Down);   // to level 4, locked: nothing opens it
+  key(EngineKey::Confirm);
+  engine.seconds(1.0f);
+  ASSERT_EQ(engine->activeSceneName(), kLevelSelectScene);
+  key(EngineKey::Up);  // back on level 1
+  key(EngineKey::Confirm);
+  ASSERT_TRUE(reaches("LEVEL1"));
+  engine.seconds(1.0f);
+  key(EngineKey::Back);
+  ASSERT_TRUE(reaches(kLevelSelectScene));
+  key(EngineKey::Back);
+  ASSERT_TRUE(reaches(kMainMenuScene));
 }
 
 }  // namespace
