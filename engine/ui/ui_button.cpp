@@ -39,6 +39,7 @@ void UIButton::reflect(TypeInfo& type) {
       .field("interactable", &UIButton::interactable)
       .field("isDefault", &UIButton::isDefault)
       .field("keyFocus", &UIButton::keyFocus)
+      .field("shortcut", &UIButton::shortcut)
       .field("normalColor", &UIButton::normalColor)
       .field("pressedColor", &UIButton::pressedColor)
       .field("disabledColor", &UIButton::disabledColor)

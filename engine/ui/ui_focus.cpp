@@ -73,6 +73,7 @@ void UIFocus::update(Engine& engine) {
   const Input& input = engine.input();
   if (input.pointerDown()) current = Ref<UIButton>();
   if (const Vec2 direction = arrowDirection(input); direction != Vec2(0.0f)) move(engine, direction);
+  if (pressShortcut(engine)) return;
   if (!input.keyDown(EngineKey::Confirm)) return;
   if (UIButton* button = focused(engine)) {
     button->click();
@@ -81,6 +82,15 @@ void UIFocus::update(Engine& engine) {
   const std::vector<UIButton*> reachable = reachableButtons(engine);
   const auto isDefault = [](const UIButton* b) { return b->isDefault; };
   if (auto found = std::find_if(reachable.begin(), reachable.end(), isDefault); found != reachable.end()) (*found)->click();
+}
+
+bool UIFocus::pressShortcut(Engine& engine) {
+  for (UIButton* button : reachableButtons(engine))
+    if (button->shortcut > 0 && engine.input().keyDown(static_cast<EngineKey>(button->shortcut))) {
+      button->click();
+      return true;
+    }
+  return false;
 }
 
 // The first arrow only shows the focus, on the default button if the panel has one.

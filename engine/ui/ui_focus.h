@@ -13,7 +13,8 @@ class RenderContext;
 /// The keyboard and gamepad focus among the buttons of the panel in front: the arrows (or the
 /// d-pad) move it to the nearest button that way, confirm (Enter, Space, A) presses it. With no
 /// button focused, confirm presses the panel's default button. A pointer press hides the focus,
-/// so that it shows only to whoever steers with keys.
+/// so that it shows only to whoever steers with keys. A button's own shortcut key clicks it
+/// wherever the focus is.
 class UIFocus {
  public:
   /// Reads this frame's keys and pointer.
@@ -31,6 +32,8 @@ class UIFocus {
 
  private:
   void move(const Engine& engine, Vec2 direction);
+  /// Clicks the first button in front whose shortcut key went down; true when one did.
+  static bool pressShortcut(Engine& engine);
 
   Ref<UIButton> current;
 };

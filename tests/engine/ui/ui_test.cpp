@@ -226,6 +226,23 @@ TEST_F(UiTest, ArrowsMoveTheFocusBetweenTheButtonsInFrontAndConfirmPressesIt) {
   EXPECT_EQ(game().picked.size(), 9u);
 }
 
+TEST_F(UiTest, AShortcutKeyClicksItsButtonWhileATapWouldReachIt) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
+  engine->find("Canvas/Menu")->getComponent<UIButton>()->shortcut = static_cast<int>(EngineKey::Pause);
+  engine.frames(1);
+  const auto pause = [&] {
+    engine->input().pressKey(EngineKey::Pause);
+    engine.frames(1);
+  };
+  pause();
+  engine->input().pressKey(EngineKey::Down);  // the focus elsewhere changes nothing
+  engine.frames(1);
+  pause();
+  engine->find("Canvas")->findPath("Popup")->setActive(true);
+  pause();  // covered by the pop-up
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 1}));
+}
+
 TEST_F(UiTest, TheFocusedButtonIsFramedAndOnlyIt) {
   ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
   engine.frames(1);
