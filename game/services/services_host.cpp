@@ -69,6 +69,8 @@ void ServicesHost::build(ServicesSettings settings) {
 
 void ServicesHost::update() {
   if (!mediation) return;
+  // Counts this run once; here rather than on creation, since it reads the store.
+  ratePrompt->initialize();
   mediation->update(engine().time().unscaledDeltaTime);
   localNotifications->update();
   services->update();
