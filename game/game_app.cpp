@@ -51,6 +51,7 @@
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
+#include "game/services/achievements_leaderboard.h"
 #include "game/services/ad_launch.h"
 #include "game/services/ad_script.h"
 #include "game/services/ad_script_enter.h"
@@ -89,6 +90,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<AdScriptEnter>();
   TypeRegistry::ensure<AdsManager>();
   TypeRegistry::ensure<Implementation>();
+  TypeRegistry::ensure<AchievementsLeaderboard>();
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
@@ -149,6 +151,7 @@ void resetGameStatics() {
   AdScript::resetStatics();
   ServicesHost::resetStatics();
   AdScriptEnter::resetStatics();
+  AchievementsLeaderboard::resetStatics();
 }
 
 

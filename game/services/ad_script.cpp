@@ -7,6 +7,7 @@
 #include "game/core/levels.h"
 #include "game/core/pop_up_manager.h"
 #include "game/menus/scene_loader.h"
+#include "game/services/first_instance.h"
 #include "game/services/services_host.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/notifications/local_notifications.h"
@@ -53,14 +54,7 @@ GameManager* AdScript::findGameManager(const Engine& engine) { return engine.fin
 // Lifecycle
 
 void AdScript::awake() {
-  if (instance) {
-    // A later scene's copy goes at the end of the frame; until then it must not pace or reset.
-    setEnabled(false);
-    engine().destroy(gameObject());
-  } else {
-    instance = this;
-    engine().dontDestroyOnLoad(gameObject());
-  }
+  keepFirstInstance(*this, instance);
   ServicesHost::of(engine()).ads().initialize();
 }
 

@@ -7,6 +7,8 @@
 #include "game/services/game_services_view.h"
 #include "game/services/rate_dialog_view.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/game_settings.h"
+#include "platform/link_opener.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace pelloran {
@@ -25,6 +27,25 @@ class EngineServiceStore : public ServiceStore {
  private:
   Engine& engine;
 };
+
+/// "Rate now" opens the store page of the settings file through the link opener; a headless
+/// run (tests, tools) only says where it would go.
+std::function<void()> storePageOpener(Engine& engine, const ServiceLog& log) {
+  std::vector<std::string> problems;
+  const GameSettings settings = loadGameSettings(engine.config().contentDir + "/settings.json", problems);
+  for (const std::string& problem : problems) log("settings: " + problem);
+  LinkOpener::SystemOpen systemOpen;
+  if (engine.config().headless)
+    systemOpen = [log](const std::string& address, std::string&) {
+      log("Rate: would open " + address);
+      return true;
+    };
+  const LinkOpener opener(settings.storeWebPage, std::move(systemOpen));
+  return [opener, page = settings.storePage, log] {
+    std::string error;
+    if (!opener.open(page, error)) log("Rate: the store page did not open: " + error);
+  };
+}
 
 }  // namespace
 
@@ -58,7 +79,7 @@ void ServicesHost::build(ServicesSettings settings) {
   mediation = std::make_unique<AdMediation>(std::move(settings.ads), frames, log);
   localNotifications = std::make_unique<LocalNotifications>(
       *store, systemWallClock, [log](const LocalNotification& n) { showDesktopNotification(n, log); }, log);
-  openStorePage = [log] { log("Rate: no store page to open"); };
+  openStorePage = storePageOpener(owner, log);
   ratePrompt = std::make_unique<RatePrompt>(*store, systemWallClock, [this] { if (openStorePage) openStorePage(); },
                                             settings.rating);
   services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
