@@ -62,6 +62,7 @@ GameSettings readGameSettings(std::string_view jsonText, std::vector<std::string
   readText(document, "ratingPage", settings.ratingPage, problems);
   readText(document, "privacyPage", settings.privacyPage, problems);
   readText(document, "shareMessage", settings.shareMessage, problems);
+  if (const auto ads = document.find("ads"); ads != document.end()) settings.ads = AdSettings::fromJson(*ads, problems);
   return settings;
 }
 

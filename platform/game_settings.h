@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ad_settings.h"
+
 namespace pelloran {
 
 /// The game's addresses and texts that a release sets, read from one settings file
@@ -25,6 +27,8 @@ struct GameSettings {
   std::string privacyPage = "https://pelloran.example/privacy";
   /// The text shared by the share button.
   std::string shareMessage = "Pelloran https://play.google.com/store/apps/details?id=org.pelloran.game";
+  /// How the in-process ad networks behave (the "ads" member).
+  AdSettings ads = AdSettings::defaults();
 };
 
 /// Reads settings from JSON text. A missing member keeps its default; a member of the wrong

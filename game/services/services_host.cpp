@@ -28,12 +28,9 @@ class EngineServiceStore : public ServiceStore {
   Engine& engine;
 };
 
-/// "Rate now" opens the store page of the settings file through the link opener; a headless
-/// run (tests, tools) only says where it would go.
-std::function<void()> storePageOpener(Engine& engine, const ServiceLog& log) {
-  std::vector<std::string> problems;
-  const GameSettings settings = loadGameSettings(engine.config().contentDir + "/settings.json", problems);
-  for (const std::string& problem : problems) log("settings: " + problem);
+/// "Rate now" opens the store page through the link opener; a headless run (tests, tools) only
+/// says where it would go.
+std::function<void()> storePageOpener(const Engine& engine, const ServicesSettings& settings, const ServiceLog& log) {
   LinkOpener::SystemOpen systemOpen;
   if (engine.config().headless)
     systemOpen = [log](const std::string& address, std::string&) {
@@ -58,7 +55,14 @@ ServicesHost::~ServicesHost() = default;
 
 ServicesHost& ServicesHost::of(Engine& engine) {
   if (ServicesHost* live = instance.get()) return *live;
-  return configure(engine, ServicesSettings{});
+  std::vector<std::string> problems;
+  const GameSettings file = loadGameSettings(engine.config().contentDir + "/settings.json", problems);
+  for (const std::string& problem : problems) engine.log().line(problem);
+  ServicesSettings settings;
+  settings.ads = file.ads;
+  settings.storePage = file.storePage;
+  settings.storeWebPage = file.storeWebPage;
+  return configure(engine, std::move(settings));
 }
 
 ServicesHost& ServicesHost::configure(Engine& engine, ServicesSettings settings) {
@@ -79,7 +83,7 @@ void ServicesHost::build(ServicesSettings settings) {
   mediation = std::make_unique<AdMediation>(std::move(settings.ads), frames, log);
   localNotifications = std::make_unique<LocalNotifications>(
       *store, systemWallClock, [log](const LocalNotification& n) { showDesktopNotification(n, log); }, log);
-  openStorePage = storePageOpener(owner, log);
+  openStorePage = storePageOpener(owner, settings, log);
   ratePrompt = std::make_unique<RatePrompt>(*store, systemWallClock, [this] { if (openStorePage) openStorePage(); },
                                             settings.rating);
   services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
