@@ -90,9 +90,9 @@ void AdScript::runRequestedOnALaterFrame() {
 }
 
 bool AdScript::pacingStep() {
-  if (interstitialReady(0)) rewardLoaded = true;
+  if (offerAdReady(0)) rewardLoaded = true;
   if (!Global::isSkipActive && Global::noOfTries >= Global::retryCount && Global::currentLevel >= 1)
-    if (rewardLoaded || interstitialReady(1)) Global::isSkipActive = true;
+    if (rewardLoaded || offerAdReady(1)) Global::isSkipActive = true;
   if (GameScript::isGameOver) {
     GameManager* level = gm.get();
     if (!level) return false;
@@ -100,6 +100,12 @@ bool AdScript::pacingStep() {
   }
   if (GameScript::isReplay) replayStep();
   return true;
+}
+
+bool AdScript::offerAdReady(int index) const {
+  // The offers lead to rewarded videos, which the "no ads" setting leaves on: with ads off the
+  // network's video stands in for its interstitial, which is never ready then.
+  return ads().canShowAds() ? interstitialReady(index) : rewardedReady(index);
 }
 
 void AdScript::gameOverStep(GameManager& level) {

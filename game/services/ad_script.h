@@ -22,7 +22,8 @@ class AdScript : public AdButtons {
 
   /// The one live controller, or empty.
   static inline Ref<AdScript> instance;
-  /// An interstitial of the first network has been seen ready since the last reset.
+  /// An interstitial of the first network (its video, with ads off) has been seen ready since
+  /// the last reset.
   static inline bool rewardLoaded = false;
   /// The running rewarded video is the extra-ball offer (true) or the skip-level offer (false).
   static inline bool hideSkipRewardBtn = false;
@@ -68,6 +69,8 @@ class AdScript : public AdButtons {
   void update() override;
 
  private:
+  /// Network `index` has an ad that makes an offer worth showing.
+  bool offerAdReady(int index) const;
   /// The rewarded network an offer uses: 0, else 1, else -1.
   int offerNetwork() const;
   void playOffer(int network);

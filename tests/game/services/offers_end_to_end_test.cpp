@@ -37,8 +37,10 @@ class OffersTest : public ServicesLevelTest {
  protected:
   void SetUp() override {
     ServicesLevelTest::SetUp();
-    configure(withEmptyNetworks({}));
+    configure(settings);
   }
+
+  ServicesSettings settings = withEmptyNetworks({});
 
   /// A press and release on the middle of a UI element, as a finger would.
   void tap(GameObject& element) {
@@ -148,6 +150,21 @@ TEST_F(OffersTest, ContinueVideoClosedEarlyStillOpensTheNextLevel) {
   closeVideoEarly();
   ASSERT_TRUE(until([&] { return engine->activeSceneName() == levelSceneName(3); }));
   EXPECT_FALSE(Global::isContinuePopActive);
+}
+
+class OffersWithAdsOffTest : public OffersTest {
+ protected:
+  OffersWithAdsOffTest() { settings.ads.noAds = true; }
+};
+
+TEST_F(OffersWithAdsOffTest, TheExtraBallIsStillOfferedButNoInterstitialOrBannerEverShows) {
+  Global::AdGap1 = 0.0f;  // any interstitial that may show would show
+  loseLevel2TwoShort();
+  watchExtraBallOffer();
+  closeVideoEarly();
+  ASSERT_TRUE(until([&] { return shown(level().failRetry); })) << "the failed level ends";
+  EXPECT_FALSE(ads().overlay());
+  EXPECT_FALSE(ads().banner());
 }
 
 }  // namespace
