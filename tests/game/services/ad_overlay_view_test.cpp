@@ -53,6 +53,24 @@ TEST_F(AdOverlayViewTest, InterstitialCloseButtonComesAfterItsWaitAndNoNetworkIs
   EXPECT_FALSE(engine->find(kInterstitial));
 }
 
+TEST_F(AdOverlayViewTest, TheAdTakesTheTapsMeantForWhatIsUnderIt) {
+  open(false);
+  const Vec2 bannerButton = engine->find("Canvas/Panel/Banner")->getComponent<UIRect>()->screenRect().center();
+  const auto tap = [&] {
+    engine->input().pressPointer(bannerButton);
+    engine.frames(1);
+    engine->input().releasePointer(bannerButton);
+    engine.frames(2);
+  };
+  tap();
+  ASSERT_TRUE(ads().banner()) << "the tap lands on the panel's banner button";
+  press("Hide banner");
+  press("Interstitial");
+  tap();
+  EXPECT_TRUE(ads().overlay());
+  EXPECT_FALSE(ads().banner()) << "the button under the ad was not pressed";
+}
+
 TEST_F(AdOverlayViewTest, VideoCountsDownToItsReward) {
   open(false);
   press("Rewarded");
