@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/ads/ad_settings.h"
+#include "platform/gameservices/game_services.h"
+#include "platform/rating/rate_prompt.h"
 
 namespace pelloran {
 
@@ -29,6 +31,10 @@ struct GameSettings {
   std::string shareMessage = "Pelloran https://play.google.com/store/apps/details?id=org.pelloran.game";
   /// How the in-process ad networks behave (the "ads" member).
   AdSettings ads = AdSettings::defaults();
+  /// When the rating prompt may ask (the "rating" member).
+  RatingSettings rating;
+  /// Whether logging in to the game service succeeds (the "gameServices" member).
+  GameServicesSettings gameServices;
 };
 
 /// Reads settings from JSON text. A missing member keeps its default; a member of the wrong

@@ -60,6 +60,8 @@ ServicesHost& ServicesHost::of(Engine& engine) {
   for (const std::string& problem : problems) engine.log().line(problem);
   ServicesSettings settings;
   settings.ads = file.ads;
+  settings.rating = file.rating;
+  settings.gameServices = file.gameServices;
   settings.storePage = file.storePage;
   settings.storeWebPage = file.storeWebPage;
   return configure(engine, std::move(settings));

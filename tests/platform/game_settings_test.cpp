@@ -40,6 +40,21 @@ TEST(GameSettings, TheAdsMemberSetsTheNetworks) {
   EXPECT_NE(problems[0].find("AppLovin"), std::string::npos);
 }
 
+TEST(GameSettings, RatingAndGameServiceMembers) {
+  std::vector<std::string> problems;
+  const GameSettings s = readGameSettings(
+      R"({"rating": {"sessionsBeforePrompt": 1, "daysBeforePrompt": -2}, "gameServices": {"loginSucceeds": false}})",
+      problems);
+  EXPECT_EQ(s.rating.sessionsBeforePrompt, 1);
+  EXPECT_EQ(s.rating.daysBeforePrompt, RatingSettings{}.daysBeforePrompt) << "out of range: the default stays";
+  EXPECT_FALSE(s.gameServices.loginSucceeds);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("daysBeforePrompt"), std::string::npos);
+  std::vector<std::string> wrongShape;
+  readGameSettings(R"({"rating": 3})", wrongShape);
+  EXPECT_EQ(wrongShape.size(), 1u);
+}
+
 TEST(GameSettings, BrokenTextGivesTheDefaultsAndOneLine) {
   for (const std::string& text : {std::string("{"), std::string("[1,2]"), std::string("\"x\""),
                                  std::string(10000, '[') + std::string(10000, ']')}) {
