@@ -89,17 +89,17 @@ void AdScript::runRequestedOnALaterFrame() {
   }
 }
 
-bool AdScript::pacingStep() {
+void AdScript::pacingStep() {
   if (offerAdReady(0)) rewardLoaded = true;
   if (!Global::isSkipActive && Global::noOfTries >= Global::retryCount && Global::currentLevel >= 1)
     if (rewardLoaded || offerAdReady(1)) Global::isSkipActive = true;
   if (GameScript::isGameOver) {
     GameManager* level = gm.get();
-    if (!level) return false;
+    // Outside a level (or with its controller gone) the rest of this frame's work is skipped.
+    if (!level) return;
     gameOverStep(*level);
   }
   if (GameScript::isReplay) replayStep();
-  return true;
 }
 
 bool AdScript::offerAdReady(int index) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/core/object.h"
 #include "game/services/ad_buttons.h"
@@ -77,7 +76,7 @@ class AdScript : public AdButtons {
   /// The extra-ball (true) or skip-level offer.
   void startLevelOffer(bool extraBall);
   void updateAdInterval() const;
-  bool pacingStep();
+  void pacingStep();
   void gameOverStep(GameManager& level);
   void replayStep();
   void loadNextLevel();
