@@ -13,9 +13,11 @@ if(PELLORAN_SANITIZE)
   set(PELLORAN_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
 endif()
 if(PELLORAN_FUZZ)
-  # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
-                      -fno-sanitize-recover=all)
+  # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main. Clang 14
+  # cannot emit the function-type check inside a coroutine ("cannot represent a difference across
+  # sections"), so that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
+                      -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
