@@ -11,14 +11,17 @@ if(PELLORAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # Every target linking the engine takes this source, so each program has the suppressions.
   set(PELLORAN_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
+  # Lets the slowest measuring tests leave sanitizer builds to the normal one.
+  add_compile_definitions(PELLORAN_SANITIZED_BUILD)
 endif()
 if(PELLORAN_FUZZ)
-  # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main. Clang 14
-  # cannot emit the function-type check inside a coroutine ("cannot represent a difference across
-  # sections"), so that one check is left out.
+  # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  # clang 14 cannot emit coroutines with coverage and the function-type check together ("Cannot
+  # represent a difference across sections"): that one check is left out.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function
                       -fno-omit-frame-pointer -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=function)
+  set(PELLORAN_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
 endif()
 
 # Collects a folder's sources; new files are picked up at the next build without editing CMake.
