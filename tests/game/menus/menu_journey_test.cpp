@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/store/key_value_store.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
@@ -40,6 +41,23 @@ class MenuJourneyTest : public ::testing::Test {
     engine.frames(1);
   }
 
+  /// The first visit's interstitial covers the menu until its close button, a few seconds on;
+  /// tapped, or with the keys the one button in front is focused and pressed.
+  void closeLaunchAd(bool withKeys = false) {
+    constexpr const char* kClose = "Platform services/Ad overlay/Interstitial/Close";
+    ASSERT_TRUE(engine->find("Platform services/Ad overlay/Interstitial")) << "no launch interstitial";
+    for (float t = 0.0f; t < 10.0f && !engine->find(kClose); t += 0.1f) engine.seconds(0.1f);
+    ASSERT_TRUE(engine->find(kClose));
+    if (withKeys) {
+      key(EngineKey::Down);
+      key(EngineKey::Confirm);
+    } else {
+      tap(engine->find(kClose)->getComponent<UIRect>()->screenRect().center());
+    }
+    engine.frames(1);
+    ASSERT_FALSE(engine->find("Platform services/Ad overlay/Interstitial"));
+  }
+
   testing::HeadlessEngine engine;
 };
 
@@ -47,6 +65,7 @@ TEST_F(MenuJourneyTest, FromTheSplashToLevelOneAndBackToTheWorlds) {
   ASSERT_TRUE(engine->loadSceneNow(kFirstScene)) << engine->lastSceneError();
   ASSERT_TRUE(reaches(kMainMenuScene));
   EXPECT_EQ(engine->store().getInt(kSoundKey, -1), 1);
+  closeLaunchAd();
 
   tap({640.0f, 300.0f});  // play
   engine.seconds(0.6f);
@@ -74,7 +93,7 @@ TEST_F(MenuJourneyTest, FromTheSplashToLevelOneAndBackToTheWorlds) {
 TEST_F(MenuJourneyTest, TheKeysAloneWalkFromTheSplashIntoLevelOneAndBack) {
   ASSERT_TRUE(engine->loadSceneNow(kFirstScene)) << engine->lastSceneError();
   ASSERT_TRUE(reaches(kMainMenuScene));
-  engine.seconds(0.5f);
+  closeLaunchAd(true);
   key(EngineKey::Confirm);  // play
   engine.seconds(0.6f);
   key(EngineKey::Confirm);  // the forest
