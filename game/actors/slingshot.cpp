@@ -169,12 +169,20 @@ void SlingShot::updateIdle(GameObject& bird) {
   // Slack bands hold the resting ball: a ball lying on the fork without them looks unloaded.
   SetSlingshotLinerenderersActive(true);
   DisplaySlingshootLineRenderers();
-  const bool keys = startKeyPull(bird);
-  if (!keys && !engine().input().pointerDown()) return;
+  if (startKeyPull(bird)) {
+    notePress(bird);
+    return;
+  }
+  if (!engine().input().pointerDown()) return;
   Vec3 p{0.0f};
-  if (!keys && !pointerWorld(p)) return;
+  if (!pointerWorld(p)) return;
   const CircleCollider2D* collider = bird.getComponent<CircleCollider2D>();
-  if (!keys && collider && engine().physics().overlapPoint(Vec2(p)) == collider) grab(bird);
+  if (collider && engine().physics().overlapPoint(Vec2(p)) == collider) grab(bird);
+  notePress(bird);
+}
+
+// Hit or missed, a press sets where the lean is measured from.
+void SlingShot::notePress(const GameObject& bird) {
   startX = bird.transform().worldPosition().x;
   userReady = true;
 }

@@ -119,6 +119,8 @@ class SlingShot : public Component {
   void stepAim();
   /// The ball is held: small collider, state UserPulling.
   void grab(GameObject& bird);
+  /// Records a press: the lean's start and that the player has pressed.
+  void notePress(const GameObject& bird);
   void placeThrowEffect();
   void anchorBands();
 
