@@ -15,6 +15,8 @@ struct EngineConfig {
   std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
+  /// Where rasterised art is kept between sessions; empty: rasterised afresh each run.
+  std::string rasterCacheDir;
   /// Also write the debug log here; empty: stderr only.
   std::string logFile;
   /// The system language to report instead of the desktop's (a code such as "ja" or "pt-BR").

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -16,10 +17,14 @@ namespace {
 
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 720;
-// Rasters come in half-octave steps of their longer side, so a sprite that grows or shrinks
-// is rasterised a bounded number of times and never drawn far from its raster size.
-constexpr int kMinBucket = 6;   // 8 px
-constexpr int kMaxBucket = 24;  // 4096 px
+// Rasters come in eighth-octave steps of their longer side, rounded up: drawn at most 9 %
+// smaller than rasterised (half-octave steps drew the forest layers from rasters twice their
+// pixels), while a sprite that grows or shrinks is still rasterised a bounded number of times.
+constexpr int kStepsPerOctave = 8;
+constexpr int kMinStep = 3 * kStepsPerOctave;   // 8 px
+constexpr int kMaxStep = 12 * kStepsPerOctave;  // 4096 px
+// A raster not drawn for this many frames goes when its sprite needs a new size (a zoom).
+constexpr std::uint64_t kRasterKeepFrames = 120;
 
 bool endsWith(const std::string& s, const char* suffix) {
   const std::size_t n = std::char_traits<char>::length(suffix);
@@ -51,15 +56,33 @@ Vec2 svgSize(const std::string& text) {
   return hasW && hasH ? Vec2(w, h) : Vec2(0.0f);
 }
 
-int bucketFor(float longSidePixels) {
+int stepFor(float longSidePixels) {
   const float side = std::max(longSidePixels, 1.0f);
-  return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(side))), kMinBucket, kMaxBucket);
+  // The small allowance keeps a size that is a step's own from rounding up past it.
+  const float steps = static_cast<float>(kStepsPerOctave) * std::log2(side) - 1e-3f;
+  return std::clamp(static_cast<int>(std::ceil(steps)), kMinStep, kMaxStep);
+}
+
+Image rgbaImage(SDL_Surface* surface) {
+  Image image;
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (!rgba) return image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  image.rgba.resize(row * static_cast<std::size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
+  SDL_FreeSurface(rgba);
+  return image;
 }
 
 }  // namespace
 
-RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool fullscreen)
-    : log(logTo), art(std::move(artDir)) {
+RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterCacheDir, bool headless,
+                             bool fullscreen)
+    : log(logTo), art(std::move(artDir)), rasterCache(logTo, std::move(rasterCacheDir)) {
   if (!headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log.line(std::string("render: no video (") + SDL_GetError() + "), drawing off screen");
@@ -205,7 +228,7 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size())), 1);
     if (image) {
       src.localSize = Vec2(static_cast<float>(image->w), static_cast<float>(image->h)) / 100.0f;
-      src.rasters[0] = adopt(image);
+      src.decoded = adopt(image);
       SDL_FreeSurface(image);
     }
     src.bytes.clear();
@@ -215,29 +238,46 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
   return src;
 }
 
-TextureRef RenderBackend::rasterize(SpriteSource& src, int bucket) {
-  const float longSide = std::round(std::exp2(static_cast<float>(bucket) / 2.0f));
+TextureRef RenderBackend::rasterize(const SpriteSource& src, int step) {
+  const float longSide = std::round(std::exp2(static_cast<float>(step) / static_cast<float>(kStepsPerOctave)));
   const float aspect = src.localSize.x / src.localSize.y;
   const int w = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide : longSide * aspect)));
   const int h = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide / aspect : longSide)));
+  const std::string key = RasterCache::key(src.bytes, w, h);
+  if (std::optional<Image> cached = rasterCache.load(key)) return createTexture(*cached);
   SDL_RWops* in = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-  SDL_Surface* image = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+  SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
   if (in) SDL_RWclose(in);
-  const TextureRef ref = adopt(image);
-  if (image) SDL_FreeSurface(image);
-  return ref;
+  const Image image = rgbaImage(surface);
+  if (surface) SDL_FreeSurface(surface);
+  rasterCache.store(key, image);
+  return createTexture(image);
+}
+
+void RenderBackend::releaseUndrawn(SpriteSource& src) {
+  for (auto it = src.rasters.begin(); it != src.rasters.end();) {
+    if (frame - it->second.lastDrawn > kRasterKeepFrames) {
+      releaseTexture(it->second.texture);
+      it = src.rasters.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
   SpriteSource& src = source(file);
   if (!src.loaded) return {};
-  if (!src.svg) return src.rasters[0];
-  const int bucket = bucketFor(std::max(std::abs(pixelSize.x), std::abs(pixelSize.y)));
-  auto it = src.rasters.find(bucket);
-  if (it != src.rasters.end()) return it->second;
-  const TextureRef ref = rasterize(src, bucket);
+  if (!src.svg) return src.decoded;
+  const int step = stepFor(std::max(std::abs(pixelSize.x), std::abs(pixelSize.y)));
+  if (auto it = src.rasters.find(step); it != src.rasters.end()) {
+    it->second.lastDrawn = frame;
+    return it->second.texture;
+  }
+  releaseUndrawn(src);
+  const TextureRef ref = rasterize(src, step);
   if (!ref.valid()) log.line("render: sprite 'art/" + file + "' could not be rasterised: " + SDL_GetError());
-  src.rasters[bucket] = ref;
+  src.rasters[step] = Raster{ref, frame};
   return ref;
 }
 
