@@ -138,12 +138,13 @@ TEST(Input, SessionIsRecordedAsAScriptThatReplaysTheSameInput) {
 
 TEST(Input, KeyCodesOutsideTheKeysAreIgnored) {
   Engine engine(headless());
-  for (float code : {-1.0f, -1e20f, 4.0f, 1e20f, std::nanf("")})
+  for (float code : {-1.0f, -1e20f, static_cast<float>(kKeyCodeCount), 1e20f, std::nanf("")})
     engine.input().inject({InputEvent::Kind::Key, Vec2(0.0f), 0, code});
   engine.input().inject({InputEvent::Kind::Key, Vec2(0.0f), 0, 3.0f});
   engine.runFrame();
   EXPECT_FALSE(engine.input().keyDown(EngineKey::Back));
   EXPECT_FALSE(engine.input().keyDown(EngineKey::DebugPhysics));
+  EXPECT_FALSE(engine.input().keyDown(EngineKey::Confirm));
   EXPECT_TRUE(engine.input().keyDown(EngineKey::Fullscreen));
 }
 
