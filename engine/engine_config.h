@@ -15,6 +15,8 @@ struct EngineConfig {
   std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
+  /// Keep the saved progress in memory only, never on disk (tools that play thousands of games).
+  bool memoryStore = false;
   /// Where rasterised art is kept between sessions; empty: rasterised afresh each run.
   std::string rasterCacheDir;
   /// Also write the debug log here; empty: stderr only.

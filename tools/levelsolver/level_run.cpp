@@ -23,6 +23,9 @@ EngineConfig runConfig(const std::string& contentDir, const std::string& dataDir
   config.quietLog = true;
   config.contentDir = contentDir;
   config.dataDir = dataDir;
+  // A search plays a level thousands of times: a file with a sync per write would cost more
+  // than the plays.
+  config.memoryStore = true;
   return config;
 }
 }  // namespace
@@ -59,9 +62,15 @@ Vec2 LevelRun::screenPixels(Vec2 world) const {
   return Vec2(std::round(s.x), std::round(s.y));
 }
 
+// Found once and kept: walking the scene for it every frame cost an eighth of a search.
+SlingShot* LevelRun::slingshot() const {
+  if (!slingshotFound.get()) slingshotFound = SlingShot::inScene(*game);
+  return slingshotFound.get();
+}
+
 bool LevelRun::ballReady() const {
   if (GameManager::gameState != GameState::Playing) return false;
-  const SlingShot* sling = SlingShot::inScene(*game);
+  const SlingShot* sling = slingshot();
   if (!sling || !sling->enabled() || sling->slingShootState != SlingshotState::Idle) return false;
   const GameObject* ball = sling->birdToThrow.get();
   if (!ball || ball == lastThrown.get()) return false;
@@ -85,7 +94,7 @@ bool LevelRun::untilBallReady(long frameLimit) {
 
 ShotEnd LevelRun::throwBall(const Shot& shot, const ThrowTiming& timing) {
   for (int i = 0; i < timing.aimFrames; ++i) frame();
-  SlingShot* sling = SlingShot::inScene(*game);
+  SlingShot* sling = slingshot();
   GameObject* ball = sling ? sling->birdToThrow.get() : nullptr;
   if (!ball) return ShotEnd::NotThrown;
   const Vec2 start = ball->transform().position2D();

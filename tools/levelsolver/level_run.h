@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/engine.h"
+#include "game/actors/slingshot.h"
 #include "tools/levelsolver/recording.h"
 #include "tools/levelsolver/scratch_dir.h"
 #include "tools/levelsolver/shot.h"
@@ -76,6 +77,7 @@ class LevelRun {
   void frame();
   void inject(const InputEvent& event);
   Vec2 screenPixels(Vec2 world) const;
+  SlingShot* slingshot() const;
   bool ballReady() const;
   bool levelOver() const;
 
@@ -84,6 +86,7 @@ class LevelRun {
   Recording played;
   bool sceneLoaded = false;
   std::string loadError;
+  mutable Ref<SlingShot> slingshotFound;
   Ref<GameObject> lastThrown;
   std::vector<Ref<GameObject>> bottles;
   std::vector<Vec2> bottleStarts;
