@@ -304,6 +304,18 @@ void RenderBackend::releaseTexture(TextureRef& ref) {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
+// `area` within the bounds left…right × top…bottom, counted for the part of the bounds inside
+// the design area.
+void RenderBackend::countFilled(float left, float top, float right, float bottom, double area) {
+  const PixelRect content = view.contentRect();
+  const float w = right - left, h = bottom - top;
+  if (w <= 0.0f || h <= 0.0f) return;
+  const float visibleW = std::min(right, static_cast<float>(content.x + content.w)) - std::max(left, static_cast<float>(content.x));
+  const float visibleH = std::min(bottom, static_cast<float>(content.y + content.h)) - std::max(top, static_cast<float>(content.y));
+  if (visibleW <= 0.0f || visibleH <= 0.0f) return;
+  filled += area * static_cast<double>(visibleW / w) * static_cast<double>(visibleH / h);
+}
+
 void RenderBackend::drawTexture(const TextureQuad& quad) {
   SDL_Texture* t = texture(quad.texture);
   if (!t) return;
@@ -316,6 +328,7 @@ void RenderBackend::drawTexture(const TextureQuad& quad) {
   const SDL_Rect src{static_cast<int>(quad.source.x * tw), static_cast<int>(quad.source.y * th),
                      std::max(1, static_cast<int>(quad.source.z * tw)), std::max(1, static_cast<int>(quad.source.w * th))};
   const SDL_Rect* srcRect = whole ? nullptr : &src;
+  countFilled(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, static_cast<double>(dst.w) * static_cast<double>(dst.h));
   if (quad.angleDegrees == 0.0f && !quad.flipX && !quad.flipY) {
     SDL_RenderCopyF(renderer, t, srcRect, &dst);
     return;
@@ -345,6 +358,14 @@ void RenderBackend::drawGeometry(std::span<const RenderVertex> vertices, std::sp
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }
+  for (std::size_t i = 0; i + 2 < safeIndices.size(); i += 3) {
+    const Vec2 a = safeVertices[static_cast<std::size_t>(safeIndices[i])].position;
+    const Vec2 b = safeVertices[static_cast<std::size_t>(safeIndices[i + 1])].position;
+    const Vec2 c = safeVertices[static_cast<std::size_t>(safeIndices[i + 2])].position;
+    const double area = 0.5 * std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    countFilled(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                std::max({a.y, b.y, c.y}), area);
+  }
   if (SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), safeIndices.data(),
                          static_cast<int>(safeIndices.size())) != 0 &&
       !geometryFailed) {
@@ -362,6 +383,7 @@ void RenderBackend::drawLines(std::span<const Vec2> points, Color color) {
 void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
   SDL_SetRenderDrawColor(renderer, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
   const SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
+  countFilled(r.x, r.y, r.x + r.w, r.y + r.h, static_cast<double>(r.w) * static_cast<double>(r.h));
   SDL_RenderFillRectF(renderer, &r);
 }
 

@@ -49,8 +49,15 @@ class RenderBackend {
 
   ViewMapping view;
 
-  /// Counts frames, so rasters no longer drawn at their size can be let go.
-  void beginFrame() { ++frame; }
+  /// Counts frames, so rasters no longer drawn at their size can be let go, and starts
+  /// counting the pixels the frame fills.
+  void beginFrame() {
+    ++frame;
+    filled = 0.0;
+  }
+  /// Pixels filled this frame inside the design area, every layer counted: the overdraw's
+  /// numerator. Rotated quads and triangles count their area within their bounds' visible part.
+  double pixelsFilled() const { return filled; }
   /// The image of `file` for drawing at `pixelSize` this frame: an SVG is rasterised at that
   /// size (a few percent larger at most) the first time it is drawn so.
   TextureRef sprite(const std::string& file, Vec2 pixelSize);
@@ -86,6 +93,7 @@ class RenderBackend {
   TextureRef adopt(SDL_Surface* surface);
   TextureRef rasterize(const SpriteSource& src, int step);
   void releaseUndrawn(SpriteSource& src);
+  void countFilled(float left, float top, float right, float bottom, double area);
 
   Log& log;
   std::string art;
@@ -102,6 +110,7 @@ class RenderBackend {
   std::unordered_map<std::string, SpriteSource> sprites;
   RasterCache rasterCache;
   std::uint64_t frame = 0;
+  double filled = 0.0;
   TriangleGuard guard;
   std::vector<SDL_Vertex> scratch;
   std::vector<SDL_FPoint> scratchPoints;

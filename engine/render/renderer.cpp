@@ -215,6 +215,8 @@ void Renderer::renderFrame() {
   });
   for (const Item& item : items) item.drawable->draw(context);
   stats.drawn = static_cast<int>(items.size());
+  const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
+  if (contentPixels > 0.0) stats.overdraw = (backend->pixelsFilled() + contentPixels) / contentPixels;
   SDL_RenderSetClipRect(sdl, nullptr);
 }
 
