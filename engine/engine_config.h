@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace pelloran {
+
+class TemplateCache;
 
 /// How the engine runs: chosen on the command line or by a test.
 struct EngineConfig {
@@ -15,6 +18,9 @@ struct EngineConfig {
   std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
+  /// Parsed templates shared with other engines (a tool replaying a level); none: each scene
+  /// load reads its templates from disk.
+  std::shared_ptr<TemplateCache> templates;
   /// Keep the saved progress in memory only, never on disk (tools that play thousands of games).
   bool memoryStore = false;
   /// Where rasterised art is kept between sessions; empty: rasterised afresh each run.

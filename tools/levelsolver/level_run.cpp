@@ -17,8 +17,10 @@ namespace {
 /// A bottle that moved this far counts as fully disturbed; more says nothing new.
 constexpr float kDisturbanceCap = 2.0f;
 
-EngineConfig runConfig(const std::string& contentDir, const std::string& dataDir) {
+EngineConfig runConfig(const std::string& contentDir, const std::string& dataDir,
+                       std::shared_ptr<TemplateCache> templates) {
   EngineConfig config;
+  config.templates = std::move(templates);
   config.headless = true;
   config.quietLog = true;
   config.contentDir = contentDir;
@@ -30,11 +32,11 @@ EngineConfig runConfig(const std::string& contentDir, const std::string& dataDir
 }
 }  // namespace
 
-LevelRun::LevelRun(int level, const std::string& contentDir) {
+LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates) {
   resetGameStatics();
   // Level 1 waits for its tutorial's done step, which a replay skips: the run plays it as replayed.
   if (level == 1) Global::tutorialDisplaye = true;
-  game = std::make_unique<Engine>(runConfig(contentDir, data.str()));
+  game = std::make_unique<Engine>(runConfig(contentDir, data.str(), std::move(templates)));
   prepareGame(*game);
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/template_cache.h"
 #include "engine/engine.h"
 #include "game/actors/slingshot.h"
 #include "tools/levelsolver/recording.h"
@@ -43,7 +44,8 @@ struct ThrowTiming {
 /// Resets the game's process-wide statics when made: one LevelRun at a time per process.
 class LevelRun {
  public:
-  LevelRun(int level, const std::string& contentDir);
+  /// `templates`, when given, holds the level's parsed templates across runs.
+  LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates = nullptr);
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
