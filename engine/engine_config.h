@@ -21,7 +21,7 @@ struct EngineConfig {
   /// Parsed templates shared with other engines (a tool replaying a level); none: each scene
   /// load reads its templates from disk.
   std::shared_ptr<TemplateCache> templates;
-  /// Keep the saved progress in memory only, never on disk (tools that play thousands of games).
+  /// Keep progress in memory only, with no file (tools that play levels over and over).
   bool memoryStore = false;
   /// Where rasterised art is kept between sessions; empty: rasterised afresh each run.
   std::string rasterCacheDir;

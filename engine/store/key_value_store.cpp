@@ -483,9 +483,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, 
   return std::make_unique<KeyValueStore>(Token{}, std::move(impl));
 }
 
-// Never connected and holding nothing of a file, the store keeps every write in its cache.
 std::unique_ptr<KeyValueStore> KeyValueStore::inMemory(Log& log) {
-  return std::make_unique<KeyValueStore>(Token{}, std::make_unique<Impl>(log, std::string()));
+  return std::make_unique<KeyValueStore>(Token{}, std::make_unique<Impl>(log, "(memory)"));
 }
 
 std::string KeyValueStore::defaultDataDirectory() { return gameFolder(XdgBase::Data); }

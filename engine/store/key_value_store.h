@@ -23,14 +23,14 @@ class KeyValueStore {
  public:
   /// Opens or creates the store at filePath, making missing folders. Never null.
   static std::unique_ptr<KeyValueStore> open(const std::string& filePath, Log& log);
-  /// A store without a file: what is set lives until the store goes. Never null.
+  /// A store without a file, for tools that play the game many times over (never persistent).
   static std::unique_ptr<KeyValueStore> inMemory(Log& log);
   /// `$XDG_DATA_HOME/pelloran`, else `$HOME/.local/share/pelloran` (else `pelloran`, relative).
   static std::string defaultDataDirectory();
   /// The store's file inside a data folder.
   static std::string defaultFilePath(const std::string& dataDir);
 
-  /// Only open() and inMemory() can make one (they need the private token).
+  /// Only open() can make one (it needs the private token).
   KeyValueStore(Token token, std::unique_ptr<Impl> impl);
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;

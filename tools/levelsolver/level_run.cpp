@@ -17,16 +17,13 @@ namespace {
 /// A bottle that moved this far counts as fully disturbed; more says nothing new.
 constexpr float kDisturbanceCap = 2.0f;
 
-EngineConfig runConfig(const std::string& contentDir, const std::string& dataDir,
-                       std::shared_ptr<TemplateCache> templates) {
+// A search plays thousands of times: progress stays in memory, with no file to sync.
+EngineConfig runConfig(const std::string& contentDir, std::shared_ptr<TemplateCache> templates) {
   EngineConfig config;
   config.templates = std::move(templates);
   config.headless = true;
   config.quietLog = true;
   config.contentDir = contentDir;
-  config.dataDir = dataDir;
-  // A search plays a level thousands of times: a file with a sync per write would cost more
-  // than the plays.
   config.memoryStore = true;
   return config;
 }
@@ -36,7 +33,7 @@ LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<Tem
   resetGameStatics();
   // Level 1 waits for its tutorial's done step, which a replay skips: the run plays it as replayed.
   if (level == 1) Global::tutorialDisplaye = true;
-  game = std::make_unique<Engine>(runConfig(contentDir, data.str(), std::move(templates)));
+  game = std::make_unique<Engine>(runConfig(contentDir, std::move(templates)));
   prepareGame(*game);
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();

@@ -10,7 +10,6 @@
 #include "engine/engine.h"
 #include "game/actors/slingshot.h"
 #include "tools/levelsolver/recording.h"
-#include "tools/levelsolver/scratch_dir.h"
 #include "tools/levelsolver/shot.h"
 
 namespace pelloran::levelsolver {
@@ -83,7 +82,6 @@ class LevelRun {
   bool ballReady() const;
   bool levelOver() const;
 
-  ScratchDir data;
   std::unique_ptr<Engine> game;
   Recording played;
   bool sceneLoaded = false;
