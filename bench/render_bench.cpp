@@ -20,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/engine.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/sprite_fragment.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/camera.h"
@@ -116,14 +117,18 @@ struct EngineFrame {
     };
     addSprite(scene.background, "Background");
     for (const SpriteDraw& d : scene.sprites) addSprite(d, "Default");
+    // The renderer draws the pieces the physics world keeps, as it keeps a shattered sprite's.
+    FragmentGroup pieces;
     for (Vec2 centre : scene.fragmentCentres) {
       GameObject& o = engine->createObject("Piece");
+      pieces.pieces.emplace_back(&o);
       o.transform().setLocalPosition(Vec3(centre, 0.0f));
       SpriteFragment& f = o.addComponent<SpriteFragment>();
       f.sprite = "block_wood.svg";
       f.points = scene.fragmentShape;
       for (Vec2 p : scene.fragmentShape) f.uvs.push_back(p + Vec2(0.5f));
     }
+    engine->physics().fragmentGroups().push_back(std::move(pieces));
     for (const auto& points : scene.lines) {
       LineRenderer& line = engine->createObject("Line").addComponent<LineRenderer>();
       line.positions = points;
@@ -155,9 +160,10 @@ struct EngineFrame {
 // Bare SDL2: the same calls with everything precomputed
 
 int bucketSide(float longSide) {
-  // The renderer's raster steps: half octaves of the longer side.
-  const int bucket = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(longSide, 1.0f)))), 6, 24);
-  return static_cast<int>(std::round(std::exp2(static_cast<float>(bucket) / 2.0f)));
+  // The renderer's raster steps: eighth octaves of the longer side, rounded up.
+  const float steps = 8.0f * std::log2(std::max(longSide, 1.0f)) - 1e-3f;
+  const int step = std::clamp(static_cast<int>(std::ceil(steps)), 24, 96);
+  return static_cast<int>(std::round(std::exp2(static_cast<float>(step) / 8.0f)));
 }
 
 Vec2 svgLocalSize(const std::string& file) {
@@ -373,7 +379,11 @@ int main(int argc, char** argv) {
   const auto bare = reporter.seconds.find("BM_BareSdlFrame/min_time:2.000");
   if (ours != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0.0)
     std::printf("engine frame / bare SDL2 frame: %.3f (goal: at most 1.2)\n", ours->second / bare->second);
-  std::printf("pixels that differ between the two frames: %d of %d\n", pelloran::differingPixels(), 1280 * 720);
+  // Filtering at sprite edges differs by a few hundred pixels; a missing or misplaced draw by
+  // thousands, and then the ratio compares two different pictures.
+  const int differing = pelloran::differingPixels();
+  const int allowed = 1280 * 720 / 200;
+  std::printf("pixels that differ between the two frames: %d of %d (at most %d)\n", differing, 1280 * 720, allowed);
   benchmark::Shutdown();
-  return 0;
+  return differing <= allowed ? 0 : 1;
 }

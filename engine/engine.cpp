@@ -98,7 +98,7 @@ bool Engine::loadSceneNow(std::string_view name) {
 }
 
 bool Engine::loadSceneFromText(std::string_view name, std::string_view text, std::string_view file) {
-  SceneBuilder builder(*this, settings.contentDir);
+  SceneBuilder builder(*this, settings.contentDir, settings.templates.get());
   SceneBuildResult result = builder.build(text, file);
   if (!result.error.empty()) {
     sceneError = result.error;

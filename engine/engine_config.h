@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace pelloran {
+
+class TemplateCache;
 
 /// How the engine runs: chosen on the command line or by a test.
 struct EngineConfig {
@@ -15,8 +18,13 @@ struct EngineConfig {
   std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
+  /// Parsed templates shared with other engines (a tool replaying a level); none: each scene
+  /// load reads its templates from disk.
+  std::shared_ptr<TemplateCache> templates;
   /// Keep progress in memory only, with no file (tools that play levels over and over).
   bool memoryStore = false;
+  /// Where rasterised art is kept between sessions; empty: rasterised afresh each run.
+  std::string rasterCacheDir;
   /// Also write the debug log here; empty: stderr only.
   std::string logFile;
   /// The system language to report instead of the desktop's (a code such as "ja" or "pt-BR").

@@ -6,6 +6,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/reflector.h"
+#include "engine/core/template_cache.h"
 #include "engine/engine.h"
 
 namespace pelloran {
@@ -64,6 +65,7 @@ struct SceneBuilder::State {
   std::string error;
   std::vector<std::unique_ptr<GameObject>>* roots = nullptr;
   std::vector<PendingReference> references;
+  TemplateCache* templates = nullptr;
 
   bool fail(const std::string& place, const std::string& message) {
     if (error.empty()) error = file + ": " + place + ": " + message;
@@ -73,6 +75,10 @@ struct SceneBuilder::State {
   bool loadTemplate(const std::string& name, const std::string& place, Json& out) {
     const std::string path = contentFilePath(content, "templates/" + name + ".json");
     if (path.empty()) return fail(place, "'" + name + "' is not a template name (letters, digits, _ - . and /)");
+    if (const Json* kept = templates ? templates->find(path) : nullptr) {
+      out = *kept;
+      return true;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(place, "template '" + name + "' not found (templates/" + name + ".json)");
     std::ostringstream text;
@@ -81,6 +87,7 @@ struct SceneBuilder::State {
     if (!parseJsonDocument(text.str(), out, parseError))
       return fail(place, "template '" + name + "' (templates/" + name + ".json): " + parseError);
     if (!out.is_object()) return fail(place, "template '" + name + "' is not a JSON object");
+    if (templates) templates->keep(path, out);
     return true;
   }
 
@@ -233,7 +240,8 @@ struct SceneBuilder::State {
   }
 };
 
-SceneBuilder::SceneBuilder(Engine& e, std::string contentDir) : engine(e), content(std::move(contentDir)) {}
+SceneBuilder::SceneBuilder(Engine& e, std::string contentDir, TemplateCache* cache)
+    : engine(e), content(std::move(contentDir)), templates(cache) {}
 SceneBuilder::~SceneBuilder() = default;
 
 SceneBuildResult SceneBuilder::build(std::string_view text, std::string_view file) {
@@ -249,7 +257,7 @@ SceneBuildResult SceneBuilder::build(std::string_view text, std::string_view fil
 
 SceneBuildResult SceneBuilder::buildChecked(std::string_view text, std::string_view file) {
   SceneBuildResult result;
-  State state{engine, content, std::string(file), {}, &result.roots, {}};
+  State state{engine, content, std::string(file), {}, &result.roots, {}, templates};
   Json doc;
   std::string parseError;
   if (!parseJsonDocument(text, doc, parseError)) {

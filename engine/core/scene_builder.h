@@ -11,6 +11,7 @@ namespace pelloran {
 
 class Engine;
 class GameObject;
+class TemplateCache;
 
 /// A scene built from its document, not yet running; or the error that stopped it.
 struct SceneBuildResult {
@@ -31,7 +32,8 @@ struct SceneBuildResult {
 /// from the scene root, "Child", "../Sibling" or "." from the object holding the field.
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, std::string contentDir);
+  /// Templates come from `templates` when it holds them, and are kept there once parsed.
+  SceneBuilder(Engine& engine, std::string contentDir, TemplateCache* templates = nullptr);
   ~SceneBuilder();
 
   /// Builds a document; never throws: what cannot be used is the result's error, naming the file.
@@ -46,6 +48,7 @@ class SceneBuilder {
   SceneBuildResult buildChecked(std::string_view text, std::string_view file);
   Engine& engine;
   std::string content;
+  TemplateCache* templates;
 };
 
 }  // namespace pelloran

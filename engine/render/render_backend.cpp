@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -16,10 +17,14 @@ namespace {
 
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 720;
-// Rasters come in half-octave steps of their longer side, so a sprite that grows or shrinks
-// is rasterised a bounded number of times and never drawn far from its raster size.
-constexpr int kMinBucket = 6;   // 8 px
-constexpr int kMaxBucket = 24;  // 4096 px
+// Rasters come in eighth-octave steps of their longer side, rounded up: drawn at most 9 %
+// smaller than rasterised (half-octave steps drew the forest layers from rasters twice their
+// pixels), while a sprite that grows or shrinks is still rasterised a bounded number of times.
+constexpr int kStepsPerOctave = 8;
+constexpr int kMinStep = 3 * kStepsPerOctave;   // 8 px
+constexpr int kMaxStep = 12 * kStepsPerOctave;  // 4096 px
+// A raster not drawn for this many frames goes when its sprite needs a new size (a zoom).
+constexpr std::uint64_t kRasterKeepFrames = 120;
 
 bool endsWith(const std::string& s, const char* suffix) {
   const std::size_t n = std::char_traits<char>::length(suffix);
@@ -51,15 +56,33 @@ Vec2 svgSize(const std::string& text) {
   return hasW && hasH ? Vec2(w, h) : Vec2(0.0f);
 }
 
-int bucketFor(float longSidePixels) {
+int stepFor(float longSidePixels) {
   const float side = std::max(longSidePixels, 1.0f);
-  return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(side))), kMinBucket, kMaxBucket);
+  // The small allowance keeps a size that is a step's own from rounding up past it.
+  const float steps = static_cast<float>(kStepsPerOctave) * std::log2(side) - 1e-3f;
+  return std::clamp(static_cast<int>(std::ceil(steps)), kMinStep, kMaxStep);
+}
+
+Image rgbaImage(SDL_Surface* surface) {
+  Image image;
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (!rgba) return image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  image.rgba.resize(row * static_cast<std::size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
+  SDL_FreeSurface(rgba);
+  return image;
 }
 
 }  // namespace
 
-RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool fullscreen)
-    : log(logTo), art(std::move(artDir)) {
+RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterCacheDir, bool headless,
+                             bool fullscreen)
+    : log(logTo), art(std::move(artDir)), rasterCache(logTo, std::move(rasterCacheDir)) {
   if (!headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log.line(std::string("render: no video (") + SDL_GetError() + "), drawing off screen");
@@ -205,7 +228,7 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size())), 1);
     if (image) {
       src.localSize = Vec2(static_cast<float>(image->w), static_cast<float>(image->h)) / 100.0f;
-      src.rasters[0] = adopt(image);
+      src.decoded = adopt(image);
       SDL_FreeSurface(image);
     }
     src.bytes.clear();
@@ -215,29 +238,46 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
   return src;
 }
 
-TextureRef RenderBackend::rasterize(SpriteSource& src, int bucket) {
-  const float longSide = std::round(std::exp2(static_cast<float>(bucket) / 2.0f));
+TextureRef RenderBackend::rasterize(const SpriteSource& src, int step) {
+  const float longSide = std::round(std::exp2(static_cast<float>(step) / static_cast<float>(kStepsPerOctave)));
   const float aspect = src.localSize.x / src.localSize.y;
   const int w = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide : longSide * aspect)));
   const int h = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide / aspect : longSide)));
+  const std::string key = RasterCache::key(src.bytes, w, h);
+  if (std::optional<Image> cached = rasterCache.load(key)) return createTexture(*cached);
   SDL_RWops* in = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-  SDL_Surface* image = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+  SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
   if (in) SDL_RWclose(in);
-  const TextureRef ref = adopt(image);
-  if (image) SDL_FreeSurface(image);
-  return ref;
+  const Image image = rgbaImage(surface);
+  if (surface) SDL_FreeSurface(surface);
+  rasterCache.store(key, image);
+  return createTexture(image);
+}
+
+void RenderBackend::releaseUndrawn(SpriteSource& src) {
+  for (auto it = src.rasters.begin(); it != src.rasters.end();) {
+    if (frame - it->second.lastDrawn > kRasterKeepFrames) {
+      releaseTexture(it->second.texture);
+      it = src.rasters.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
   SpriteSource& src = source(file);
   if (!src.loaded) return {};
-  if (!src.svg) return src.rasters[0];
-  const int bucket = bucketFor(std::max(std::abs(pixelSize.x), std::abs(pixelSize.y)));
-  auto it = src.rasters.find(bucket);
-  if (it != src.rasters.end()) return it->second;
-  const TextureRef ref = rasterize(src, bucket);
+  if (!src.svg) return src.decoded;
+  const int step = stepFor(std::max(std::abs(pixelSize.x), std::abs(pixelSize.y)));
+  if (auto it = src.rasters.find(step); it != src.rasters.end()) {
+    it->second.lastDrawn = frame;
+    return it->second.texture;
+  }
+  releaseUndrawn(src);
+  const TextureRef ref = rasterize(src, step);
   if (!ref.valid()) log.line("render: sprite 'art/" + file + "' could not be rasterised: " + SDL_GetError());
-  src.rasters[bucket] = ref;
+  src.rasters[step] = Raster{ref, frame};
   return ref;
 }
 
@@ -264,6 +304,18 @@ void RenderBackend::releaseTexture(TextureRef& ref) {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
+// `area` within the bounds left…right × top…bottom, counted for the part of the bounds inside
+// the design area.
+void RenderBackend::countFilled(float left, float top, float right, float bottom, double area) {
+  const PixelRect content = view.contentRect();
+  const float w = right - left, h = bottom - top;
+  if (w <= 0.0f || h <= 0.0f) return;
+  const float visibleW = std::min(right, static_cast<float>(content.x + content.w)) - std::max(left, static_cast<float>(content.x));
+  const float visibleH = std::min(bottom, static_cast<float>(content.y + content.h)) - std::max(top, static_cast<float>(content.y));
+  if (visibleW <= 0.0f || visibleH <= 0.0f) return;
+  filled += area * static_cast<double>(visibleW / w) * static_cast<double>(visibleH / h);
+}
+
 void RenderBackend::drawTexture(const TextureQuad& quad) {
   SDL_Texture* t = texture(quad.texture);
   if (!t) return;
@@ -276,6 +328,7 @@ void RenderBackend::drawTexture(const TextureQuad& quad) {
   const SDL_Rect src{static_cast<int>(quad.source.x * tw), static_cast<int>(quad.source.y * th),
                      std::max(1, static_cast<int>(quad.source.z * tw)), std::max(1, static_cast<int>(quad.source.w * th))};
   const SDL_Rect* srcRect = whole ? nullptr : &src;
+  countFilled(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, static_cast<double>(dst.w) * static_cast<double>(dst.h));
   if (quad.angleDegrees == 0.0f && !quad.flipX && !quad.flipY) {
     SDL_RenderCopyF(renderer, t, srcRect, &dst);
     return;
@@ -305,6 +358,14 @@ void RenderBackend::drawGeometry(std::span<const RenderVertex> vertices, std::sp
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
   }
+  for (std::size_t i = 0; i + 2 < safeIndices.size(); i += 3) {
+    const Vec2 a = safeVertices[static_cast<std::size_t>(safeIndices[i])].position;
+    const Vec2 b = safeVertices[static_cast<std::size_t>(safeIndices[i + 1])].position;
+    const Vec2 c = safeVertices[static_cast<std::size_t>(safeIndices[i + 2])].position;
+    const double area = 0.5 * std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    countFilled(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                std::max({a.y, b.y, c.y}), area);
+  }
   if (SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), safeIndices.data(),
                          static_cast<int>(safeIndices.size())) != 0 &&
       !geometryFailed) {
@@ -322,6 +383,7 @@ void RenderBackend::drawLines(std::span<const Vec2> points, Color color) {
 void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
   SDL_SetRenderDrawColor(renderer, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
   const SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
+  countFilled(r.x, r.y, r.x + r.w, r.y + r.h, static_cast<double>(r.w) * static_cast<double>(r.h));
   SDL_RenderFillRectF(renderer, &r);
 }
 

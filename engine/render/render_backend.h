@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/raster_cache.h"
 #include "engine/render/render_types.h"
 #include "engine/render/triangle_guard.h"
 #include "engine/render/view_mapping.h"
@@ -24,7 +25,8 @@ class Log;
 class RenderBackend {
  public:
   /// A window of the design size (or full screen), or a 1280 × 720 memory surface when headless.
-  RenderBackend(Log& log, std::string artDir, bool headless, bool fullscreen);
+  /// Rasterised SVGs are kept in `rasterCacheDir` between sessions (empty: not kept).
+  RenderBackend(Log& log, std::string artDir, std::string rasterCacheDir, bool headless, bool fullscreen);
   ~RenderBackend();
   RenderBackend(const RenderBackend&) = delete;
   RenderBackend& operator=(const RenderBackend&) = delete;
@@ -47,6 +49,17 @@ class RenderBackend {
 
   ViewMapping view;
 
+  /// Counts frames, so rasters no longer drawn at their size can be let go, and starts
+  /// counting the pixels the frame fills.
+  void beginFrame() {
+    ++frame;
+    filled = 0.0;
+  }
+  /// Pixels filled this frame inside the design area, every layer counted: the overdraw's
+  /// numerator. Rotated quads and triangles count their area within their bounds' visible part.
+  double pixelsFilled() const { return filled; }
+  /// The image of `file` for drawing at `pixelSize` this frame: an SVG is rasterised at that
+  /// size (a few percent larger at most) the first time it is drawn so.
   TextureRef sprite(const std::string& file, Vec2 pixelSize);
   Vec2 spriteLocalSize(const std::string& file);
   TextureRef createTexture(const Image& image);
@@ -62,17 +75,25 @@ class RenderBackend {
   Image readContent() const;
 
  private:
+  struct Raster {
+    TextureRef texture;
+    std::uint64_t lastDrawn = 0;
+  };
   struct SpriteSource {
     bool loaded = false;
     bool svg = false;
     std::string bytes;
     Vec2 localSize{0.0f};
-    /// Raster size bucket → texture.
-    std::map<int, TextureRef> rasters;
+    /// A PNG's one texture.
+    TextureRef decoded;
+    /// An SVG's rasters: size step → texture.
+    std::map<int, Raster> rasters;
   };
   SpriteSource& source(const std::string& file);
   TextureRef adopt(SDL_Surface* surface);
-  TextureRef rasterize(SpriteSource& src, int bucket);
+  TextureRef rasterize(const SpriteSource& src, int step);
+  void releaseUndrawn(SpriteSource& src);
+  void countFilled(float left, float top, float right, float bottom, double area);
 
   Log& log;
   std::string art;
@@ -87,6 +108,9 @@ class RenderBackend {
   std::vector<SDL_Texture*> textures;
   std::vector<int> freeSlots;
   std::unordered_map<std::string, SpriteSource> sprites;
+  RasterCache rasterCache;
+  std::uint64_t frame = 0;
+  double filled = 0.0;
   TriangleGuard guard;
   std::vector<SDL_Vertex> scratch;
   std::vector<SDL_FPoint> scratchPoints;

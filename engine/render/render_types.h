@@ -20,8 +20,9 @@ struct Image {
   }
 };
 
-/// A texture held by the renderer. Valid for the renderer's lifetime (sprite textures) or until
-/// released (textures made with RenderContext::createTexture).
+/// A texture held by the renderer. Valid for the frame it was asked for (sprite textures, which
+/// are let go once no longer drawn at their size) or until released (textures made with
+/// RenderContext::createTexture).
 struct TextureRef {
   int id = -1;
   /// Size of the texture in pixels.

@@ -47,7 +47,8 @@ struct Renderer::DebugLines final : Drawable {
 
 Renderer::Renderer(Engine& e)
     : engine(e),
-      backend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().headless,
+      backend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().rasterCacheDir,
+                                              e.config().headless,
                                               e.config().fullscreen)),
       debugLines(std::make_unique<DebugLines>()),
       fragments(std::make_unique<FragmentDrawer>()) {
@@ -179,6 +180,7 @@ void Renderer::draw() {
 void Renderer::renderFrame() {
   SDL_Renderer* sdl = backend->sdl();
   if (!sdl) return;
+  backend->beginFrame();
   updateView();
   const ViewMapping& v = backend->view;
   const Camera* camera = Camera::main(engine);
@@ -215,6 +217,8 @@ void Renderer::renderFrame() {
   });
   for (const Item& item : items) item.drawable->draw(context);
   stats.drawn = static_cast<int>(items.size());
+  const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
+  if (contentPixels > 0.0) stats.overdraw = (backend->pixelsFilled() + contentPixels) / contentPixels;
   SDL_RenderSetClipRect(sdl, nullptr);
 }
 

@@ -86,6 +86,9 @@ class Renderer {
   struct FrameStats {
     int drawn = 0;
     int culled = 0;
+    /// Pixels filled over the design area's pixels, the background fill included: 1 is each
+    /// pixel written once.
+    double overdraw = 0.0;
   };
   const FrameStats& lastFrameStats() const { return stats; }
 

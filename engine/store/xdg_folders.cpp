@@ -19,6 +19,8 @@ BaseRule ruleFor(XdgBase base) {
       return {"XDG_CONFIG_HOME", ".config"};
     case XdgBase::State:
       return {"XDG_STATE_HOME", ".local/state"};
+    case XdgBase::Cache:
+      return {"XDG_CACHE_HOME", ".cache"};
     case XdgBase::Data:
       break;
   }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ Image fromSurface(SDL_Surface* surface) {
 }  // namespace
 
 struct FontLibrary::Impl {
-  Impl(FontSettings s, Log& l) : settings(std::move(s)), log(l), slots(settings.faces.size()) {
+  Impl(std::optional<FontSettings> s, Log& l) : settings(std::move(s)), log(l) {
     ready = TTF_Init() == 0;
     if (!ready) log.line(std::string("text: the font library did not start: ") + TTF_GetError());
   }
@@ -63,10 +64,16 @@ struct FontLibrary::Impl {
     if (ready) TTF_Quit();
   }
 
+  const FontSettings& chain() {
+    if (!settings) settings = FontSettings::defaults();
+    if (slots.size() != settings->faces.size()) slots.resize(settings->faces.size());
+    return *settings;
+  }
+
   // The opened font for a face and style at a size; nullptr when its file is missing.
   TTF_Font* font(int face, bool bold, int pixelSize) {
-    if (!ready || face < 0 || face >= static_cast<int>(slots.size())) return nullptr;
-    const FontFaceSetting& setting = settings.faces[static_cast<std::size_t>(face)];
+    if (!ready || face < 0 || face >= static_cast<int>(chain().faces.size())) return nullptr;
+    const FontFaceSetting& setting = settings->faces[static_cast<std::size_t>(face)];
     const bool ownBoldFile = bold && !setting.boldPath.empty();
     OpenFont& slot = bold ? slots[static_cast<std::size_t>(face)].bold : slots[static_cast<std::size_t>(face)].regular;
     if (!slot.tried) {
@@ -110,17 +117,19 @@ struct FontLibrary::Impl {
     return f;
   }
 
-  FontSettings settings;
+  // None until chain() looks the defaults up.
+  std::optional<FontSettings> settings;
   Log& log;
   std::vector<FaceSlots> slots;
   bool ready = false;
 };
 
 FontLibrary::FontLibrary(FontSettings settings, Log& log) : impl(std::make_unique<Impl>(std::move(settings), log)) {}
+FontLibrary::FontLibrary(Log& log) : impl(std::make_unique<Impl>(std::nullopt, log)) {}
 FontLibrary::~FontLibrary() = default;
 
-const FontSettings& FontLibrary::settings() const { return impl->settings; }
-int FontLibrary::faceCount() const { return static_cast<int>(impl->settings.faces.size()); }
+const FontSettings& FontLibrary::settings() const { return impl->chain(); }
+int FontLibrary::faceCount() const { return static_cast<int>(impl->chain().faces.size()); }
 
 bool FontLibrary::available(int face, bool bold) { return impl->font(face, bold, 0) != nullptr; }
 
@@ -134,7 +143,7 @@ int FontLibrary::faceFor(char32_t c, bool bold, std::string_view language) {
   // remaining CJK faces, so a Chinese text still finds a kana in the Japanese face.
   for (int pass = 0; pass < 2; ++pass) {
     for (int face = 0; face < faceCount(); ++face) {
-      const std::string& faceLanguage = impl->settings.faces[static_cast<std::size_t>(face)].language;
+      const std::string& faceLanguage = impl->chain().faces[static_cast<std::size_t>(face)].language;
       const bool preferred = faceLanguage.empty() || faceLanguage == language;
       if ((pass == 0) != preferred) continue;
       if (provides(face, bold, c)) return face;

@@ -25,6 +25,9 @@ class FontLibrary {
  public:
   /// A missing font file is reported once on `log` and left out of the chain.
   FontLibrary(FontSettings settings, Log& log);
+  /// The installed default chain (FontSettings::defaults()), looked up on first use: an engine
+  /// that never shows text never asks fontconfig.
+  explicit FontLibrary(Log& log);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

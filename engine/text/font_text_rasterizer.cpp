@@ -6,6 +6,8 @@
 
 namespace pelloran {
 
+FontTextRasterizer::FontTextRasterizer(Log& log) : fontLibrary(log), layout(fontLibrary), textCache(layout) {}
+
 FontTextRasterizer::FontTextRasterizer(Log& log, FontSettings settings)
     : fontLibrary(std::move(settings), log), layout(fontLibrary), textCache(layout) {}
 

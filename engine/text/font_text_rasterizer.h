@@ -18,7 +18,9 @@ class Log;
 /// textures. Installed into the renderer; world text and UI labels share it.
 class FontTextRasterizer : public TextRasterizer {
  public:
-  explicit FontTextRasterizer(Log& log, FontSettings settings = FontSettings::defaults());
+  /// The installed default fonts, looked up when the first text is laid out.
+  explicit FontTextRasterizer(Log& log);
+  FontTextRasterizer(Log& log, FontSettings settings);
 
   /// The engine's text drawing, installed into its renderer on first use.
   static FontTextRasterizer& of(Engine& engine);

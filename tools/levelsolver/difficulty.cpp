@@ -24,7 +24,7 @@ void tallyFirstShot(Difficulty& difficulty, const Trial& trial) {
 Difficulty measureDifficulty(const SolverOptions& options) {
   Difficulty difficulty;
   {
-    LevelRun run(options.level, options.contentDir);
+    LevelRun run(options.level, options.contentDir, options.templates);
     if (!run.loaded()) return difficulty;
     difficulty.bottles = static_cast<int>(run.engine().findObjectsWithTag("Pig").size());
     difficulty.target = run.target();

@@ -18,8 +18,9 @@ namespace {
 constexpr float kDisturbanceCap = 2.0f;
 
 // A search plays thousands of times: progress stays in memory, with no file to sync.
-EngineConfig runConfig(const std::string& contentDir) {
+EngineConfig runConfig(const std::string& contentDir, std::shared_ptr<TemplateCache> templates) {
   EngineConfig config;
+  config.templates = std::move(templates);
   config.headless = true;
   config.quietLog = true;
   config.contentDir = contentDir;
@@ -28,11 +29,11 @@ EngineConfig runConfig(const std::string& contentDir) {
 }
 }  // namespace
 
-LevelRun::LevelRun(int level, const std::string& contentDir) {
+LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates) {
   resetGameStatics();
   // Level 1 waits for its tutorial's done step, which a replay skips: the run plays it as replayed.
   if (level == 1) Global::tutorialDisplaye = true;
-  game = std::make_unique<Engine>(runConfig(contentDir));
+  game = std::make_unique<Engine>(runConfig(contentDir, std::move(templates)));
   prepareGame(*game);
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();
@@ -60,9 +61,15 @@ Vec2 LevelRun::screenPixels(Vec2 world) const {
   return Vec2(std::round(s.x), std::round(s.y));
 }
 
+// Found once and kept: walking the scene for it every frame cost an eighth of a search.
+SlingShot* LevelRun::slingshot() const {
+  if (!slingshotFound.get()) slingshotFound = SlingShot::inScene(*game);
+  return slingshotFound.get();
+}
+
 bool LevelRun::ballReady() const {
   if (GameManager::gameState != GameState::Playing) return false;
-  const SlingShot* sling = SlingShot::inScene(*game);
+  const SlingShot* sling = slingshot();
   if (!sling || !sling->enabled() || sling->slingShootState != SlingshotState::Idle) return false;
   const GameObject* ball = sling->birdToThrow.get();
   if (!ball || ball == lastThrown.get()) return false;
@@ -86,7 +93,7 @@ bool LevelRun::untilBallReady(long frameLimit) {
 
 ShotEnd LevelRun::throwBall(const Shot& shot, const ThrowTiming& timing) {
   for (int i = 0; i < timing.aimFrames; ++i) frame();
-  SlingShot* sling = SlingShot::inScene(*game);
+  SlingShot* sling = slingshot();
   GameObject* ball = sling ? sling->birdToThrow.get() : nullptr;
   if (!ball) return ShotEnd::NotThrown;
   const Vec2 start = ball->transform().position2D();

@@ -6,7 +6,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/template_cache.h"
 #include "engine/engine.h"
+#include "game/actors/slingshot.h"
 #include "tools/levelsolver/recording.h"
 #include "tools/levelsolver/shot.h"
 
@@ -41,7 +43,8 @@ struct ThrowTiming {
 /// Resets the game's process-wide statics when made: one LevelRun at a time per process.
 class LevelRun {
  public:
-  LevelRun(int level, const std::string& contentDir);
+  /// `templates`, when given, holds the level's parsed templates across runs.
+  LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates = nullptr);
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
@@ -75,6 +78,7 @@ class LevelRun {
   void frame();
   void inject(const InputEvent& event);
   Vec2 screenPixels(Vec2 world) const;
+  SlingShot* slingshot() const;
   bool ballReady() const;
   bool levelOver() const;
 
@@ -82,6 +86,7 @@ class LevelRun {
   Recording played;
   bool sceneLoaded = false;
   std::string loadError;
+  mutable Ref<SlingShot> slingshotFound;
   Ref<GameObject> lastThrown;
   std::vector<Ref<GameObject>> bottles;
   std::vector<Vec2> bottleStarts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace pelloran::levelsolver {
 struct SolverOptions {
   int level = 2;
   std::string contentDir = PELLORAN_CONTENT_DIR;
+  /// Templates parsed once for every play of a search (copies of the options share them).
+  std::shared_ptr<TemplateCache> templates = std::make_shared<TemplateCache>();
   /// Prefixes kept after each ball when no throw cleared the level yet.
   int beamWidth = 3;
   /// The best throws of a prefix that get a finer look before going one ball deeper.

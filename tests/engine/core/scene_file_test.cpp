@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/enum_range.h"
 #include "engine/core/reflector.h"
+#include "engine/core/template_cache.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -199,6 +201,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneFileTest, MissingSceneIsReported) {
   EXPECT_FALSE(e().loadSceneNow("Nowhere"));
   EXPECT_TRUE(e().log().contains("scene 'Nowhere' not found"));
+}
+
+// A template edited on disk after the first load shows only where no cache holds it.
+TEST_F(SceneFileTest, EnginesSharingATemplateCacheParseEachTemplateOnce) {
+  const std::string scene = R"({"objects": [{"template": "Crate", "name": "C"}]})";
+  auto countIn = [&](const std::shared_ptr<TemplateCache>& templates) {
+    EngineConfig config;
+    config.contentDir = content.str();
+    config.templates = templates;
+    testing::HeadlessEngine other(config);
+    EXPECT_TRUE(other->loadSceneFromText("S", scene, "scenes/S.json")) << other->lastSceneError();
+    GameObject* crate = other->find("C");
+    return crate ? crate->getComponent<Sample>()->count : -1;
+  };
+  const auto templates = std::make_shared<TemplateCache>();
+  EXPECT_EQ(countIn(templates), 1);
+  std::ofstream(content.path() / "templates" / "Crate.json", std::ios::trunc)
+      << R"({"name": "Crate", "components": [{"type": "Sample", "count": 2}]})";
+  EXPECT_EQ(countIn(templates), 1);
+  EXPECT_EQ(countIn(nullptr), 2);
+  EXPECT_EQ(countIn(std::make_shared<TemplateCache>()), 2);
 }
 
 }  // namespace

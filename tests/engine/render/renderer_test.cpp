@@ -148,6 +148,31 @@ TEST_F(RendererTest, CullsSpritesOutsideTheView) {
   EXPECT_EQ(engine->renderer().lastFrameStats().drawn, 3);
 }
 
+TEST_F(RendererTest, OverdrawCountsEachLayersVisiblePixelsOverTheScreen) {
+  // The screen is 1280 / 72 by 10 units; the background fill alone is 1.
+  const Vec3 screenScale(1280.0f / 72.0f, 10.0f, 1.0f);
+  struct Case {
+    const char* name;
+    std::vector<Vec3> positions;
+    Vec3 scale;
+    double overdraw;
+  };
+  const std::vector<Case> cases = {
+      {"nothing drawn", {}, Vec3(1.0f), 1.0},
+      {"one unit", {Vec3(0.0f)}, Vec3(1.0f), 1.0 + 72.0 * 72.0 / (1280.0 * 720.0)},
+      {"screen-sized", {Vec3(0.0f)}, screenScale, 2.0},
+      {"two screen-sized", {Vec3(0.0f), Vec3(0.0f)}, screenScale, 3.0},
+      {"half off the right edge", {Vec3(640.0f / 72.0f, 0.0f, 0.0f)}, screenScale, 1.5},
+      {"off screen", {Vec3(40.0f, 0.0f, 0.0f)}, Vec3(1.0f), 1.0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (const Vec3& p : c.positions) addSprite("red.svg", "Default", 0, p).transform().setLocalScale(c.scale);
+    engine->renderer().captureFrame();
+    EXPECT_NEAR(engine->renderer().lastFrameStats().overdraw, c.overdraw, 0.01) << c.name;
+  }
+}
+
 TEST_F(RendererTest, DisabledSpriteIsNotDrawn) {
   SpriteRenderer& s = addSprite("red.svg", "Default", 0);
   s.setEnabled(false);

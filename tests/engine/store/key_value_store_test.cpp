@@ -17,6 +17,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "tests/engine/store/faulty_vfs.h"
 #include "tests/support/scoped_env.h"
 
@@ -144,6 +145,22 @@ TEST_F(KeyValueStoreTest, RoundTripsValuesAndKeepsThemAcrossReopen) {
   for (const auto& [key, value] : ints) EXPECT_EQ(store->getInt(key, 12345), value) << key;
   for (const auto& [key, value] : texts) EXPECT_EQ(store->getString(key, "default"), value) << key;
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, AnEngineWithAMemoryStoreKeepsValuesWithoutTouchingItsDataFolder) {
+  EngineConfig config;
+  config.headless = true;
+  config.quietLog = true;
+  config.dataDir = (dir / "data").string();
+  config.memoryStore = true;
+  Engine engine(config);
+  engine.store().setInt("level1", 3);
+  engine.store().setString("name", "x");
+  EXPECT_EQ(engine.store().getInt("level1"), 3);
+  EXPECT_EQ(engine.store().getString("name"), "x");
+  EXPECT_FALSE(engine.store().persistent());
+  EXPECT_FALSE(fs::exists(dir / "data"));
+  EXPECT_FALSE(engine.log().contains("store:"));
 }
 
 TEST_F(KeyValueStoreTest, MissingKeysAndOtherKindsReadAsDefault) {

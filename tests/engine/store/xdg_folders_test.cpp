@@ -30,6 +30,8 @@ TEST(XdgFolders, ConfigAndStateFollowTheirVariableThenHome) {
       {XdgBase::State, "XDG_STATE_HOME", "", "/home/u", "/home/u/.local/state/pelloran"},
       {XdgBase::State, "XDG_STATE_HOME", std::nullopt, std::nullopt, "pelloran"},
       {XdgBase::Data, "XDG_DATA_HOME", std::nullopt, "/home/u", "/home/u/.local/share/pelloran"},
+      {XdgBase::Cache, "XDG_CACHE_HOME", "/ca", "/home/u", "/ca/pelloran"},
+      {XdgBase::Cache, "XDG_CACHE_HOME", std::nullopt, "/home/u", "/home/u/.cache/pelloran"},
   };
   for (const Case& c : cases) {
     ScopedEnv variable(c.variable, c.value);
@@ -46,6 +48,14 @@ TEST(XdgFolders, AWindowedSessionLogsInTheStateFolderAndHeadlessRunsDoNot) {
   EXPECT_EQ(parseCommandLine(2, headless).config.logFile, "");
   const char* chosen[] = {"pelloran", "--log", "mine.log"};
   EXPECT_EQ(parseCommandLine(3, chosen).config.logFile, "mine.log");
+}
+
+TEST(XdgFolders, AWindowedSessionCachesRastersInTheCacheFolderAndHeadlessRunsDoNot) {
+  ScopedEnv cache("XDG_CACHE_HOME", "/ca");
+  const char* windowed[] = {"pelloran"};
+  EXPECT_EQ(parseCommandLine(1, windowed).config.rasterCacheDir, "/ca/pelloran");
+  const char* headless[] = {"pelloran", "--headless"};
+  EXPECT_EQ(parseCommandLine(2, headless).config.rasterCacheDir, "");
 }
 
 }  // namespace
