@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 
@@ -25,7 +26,9 @@ Vec2 Input::pointerWorldPosition(const Engine& engine) const {
 
 void Input::synthesisePinch(float frameSeconds) {
   const bool realFinger = std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return !isPinchFinger(t.fingerId); });
-  if (wheelSteps == 0.0f || realFinger) {
+  const float zoomKeys = static_cast<float>(keyHeld(EngineKey::ZoomIn)) - static_cast<float>(keyHeld(EngineKey::ZoomOut));
+  const float steps = wheelSteps + zoomKeys * kZoomKeyStepsPerFrame;
+  if (steps == 0.0f || realFinger) {
     // The pinch ends the frame after the wheel stops (or a real finger arrives).
     for (Touch& t : touches)
       if (isPinchFinger(t.fingerId)) t.phase = TouchPhase::Ended;
@@ -33,7 +36,7 @@ void Input::synthesisePinch(float frameSeconds) {
   }
   std::erase_if(touches, [](const Touch& t) { return isPinchFinger(t.fingerId); });
   // Each frame starts from the same span, so a long scroll never runs out of screen.
-  const float half = std::max(10.0f, kPinchRestHalfSpan + wheelSteps * kPinchPixelsPerStep);
+  const float half = std::max(10.0f, kPinchRestHalfSpan + steps * kPinchPixelsPerStep);
   const Vec2 move(half - kPinchRestHalfSpan, 0.0f);
   touches.push_back(Touch{kPinchFingerA, kScreenCentre - Vec2(half, 0.0f), -move, frameSeconds, TouchPhase::Moved});
   touches.push_back(Touch{kPinchFingerB, kScreenCentre + Vec2(half, 0.0f), move, frameSeconds, TouchPhase::Moved});
@@ -42,6 +45,47 @@ void Input::synthesisePinch(float frameSeconds) {
 bool Input::keyDown(EngineKey key) const {
   const auto index = static_cast<std::size_t>(key);
   return index < keys.size() && keys[index];
+}
+
+bool Input::keyHeld(EngineKey key) const {
+  const auto index = static_cast<std::size_t>(key);
+  return index < keysHeld.size() && keysHeld[index];
+}
+
+Vec2 Input::stick() const {
+  const float travel = std::sqrt(stickAxes.x * stickAxes.x + stickAxes.y * stickAxes.y);
+  return travel < kStickDeadZone ? Vec2(0.0f) : stickAxes;
+}
+
+EngineKey Input::keyOfButton(PadButton button) {
+  switch (button) {
+    case PadButton::A: return EngineKey::Confirm;
+    case PadButton::B: return EngineKey::Back;
+    case PadButton::Start: return EngineKey::Pause;
+    case PadButton::LeftShoulder: return EngineKey::ZoomOut;
+    case PadButton::RightShoulder: return EngineKey::ZoomIn;
+    case PadButton::DpadUp: return EngineKey::Up;
+    case PadButton::DpadDown: return EngineKey::Down;
+    case PadButton::DpadLeft: return EngineKey::Left;
+    case PadButton::DpadRight: return EngineKey::Right;
+  }
+  return EngineKey::Confirm;
+}
+
+namespace {
+
+// Checked as a float first: converting one outside the integer's range is undefined.
+bool inRange(float code, int count) { return code >= 0.0f && code < static_cast<float>(count); }
+
+}  // namespace
+
+void Input::setKey(float code, bool down) {
+  if (!inRange(code, kKeyCodeCount)) return;
+  const auto index = static_cast<std::size_t>(code);
+  keysHeld[index] = down;
+  if (!down) return;
+  keys[index] = true;
+  if (index == static_cast<std::size_t>(EngineKey::Back)) backPressed = true;
 }
 
 Touch* Input::findTouch(int finger) {
@@ -112,8 +156,19 @@ void Input::apply(const InputEvent& e, float frameSeconds) {
       wheelSteps += e.amount;
       break;
     case InputEvent::Kind::Key:
-      // Checked as a float first: converting one outside the integer's range is undefined.
-      if (e.amount >= 0.0f && e.amount < static_cast<float>(keys.size())) keys[static_cast<std::size_t>(e.amount)] = true;
+    case InputEvent::Kind::KeyRelease:
+      setKey(e.amount, e.kind == InputEvent::Kind::Key);
+      break;
+    case InputEvent::Kind::PadPress:
+    case InputEvent::Kind::PadRelease:
+      if (inRange(e.amount, kPadButtonCount))
+        setKey(static_cast<float>(keyOfButton(static_cast<PadButton>(static_cast<int>(e.amount)))),
+               e.kind == InputEvent::Kind::PadPress);
+      break;
+    case InputEvent::Kind::PadStick:
+      if (!std::isfinite(e.amount)) break;
+      if (e.finger == 0) stickAxes.x = std::clamp(e.amount, -1.0f, 1.0f);
+      if (e.finger == 1) stickAxes.y = std::clamp(e.amount, -1.0f, 1.0f);
       break;
   }
 }

@@ -26,18 +26,30 @@ struct Touch {
 
 /// One input event as a window, a test or a recording gives it.
 struct InputEvent {
-  enum class Kind { PointerPress, PointerMove, PointerRelease, TouchBegin, TouchMove, TouchEnd, BackKey, Wheel, Key };
+  enum class Kind {
+    PointerPress, PointerMove, PointerRelease, TouchBegin, TouchMove, TouchEnd, BackKey, Wheel, Key,
+    KeyRelease, PadPress, PadRelease, PadStick
+  };
   Kind kind = Kind::PointerMove;
   Vec2 position{0.0f};
+  /// The finger, or the stick axis for PadStick (0 across, 1 up).
   int finger = 0;
-  /// Wheel steps (positive away from the user), or a key code for Key.
+  /// Wheel steps (positive away from the user), a key code for Key and KeyRelease, a PadButton
+  /// for PadPress and PadRelease, or the axis value (−1 … 1) for PadStick.
   float amount = 0.0f;
 };
 
-/// Keys the engine itself listens for.
-enum class EngineKey { Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4 };
+/// Keys the engine and the game listen for, from the keyboard or a gamepad's buttons.
+enum class EngineKey {
+  Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4,
+  Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12
+};
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 5;
+constexpr int kKeyCodeCount = 13;
+
+/// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
+enum class PadButton { A = 0, B = 1, Start = 2, LeftShoulder = 3, RightShoulder = 4, DpadUp = 5, DpadDown = 6, DpadLeft = 7, DpadRight = 8 };
+constexpr int kPadButtonCount = 9;
 
 /// Per-frame input state: the primary pointer, touches and the device back key.
 /// Events queued during a frame take effect at the start of the next one.
@@ -58,13 +70,23 @@ class Input {
 
   /// The back key (Escape) went down this frame.
   bool backKeyDown() const { return backPressed; }
-  /// An engine key went down this frame.
+  /// An engine key (or the gamepad button standing for it) went down this frame.
   bool keyDown(EngineKey key) const;
+  /// An engine key (or its gamepad button) is down now.
+  bool keyHeld(EngineKey key) const;
+  /// The gamepad's left stick, each axis −1 … 1, y up; zero inside the dead zone.
+  Vec2 stick() const;
+  /// Stick travel under which the stick counts as centred.
+  static constexpr float kStickDeadZone = 0.2f;
+  /// The engine key a gamepad button stands for.
+  static EngineKey keyOfButton(PadButton button);
   /// Wheel steps this frame. The wheel also zooms as a pinch does: while it turns and no finger
   /// is down, two touches about the screen centre move apart (steps > 0) or together.
   float wheel() const { return wheelSteps; }
   /// Pixels each pinch finger moves per wheel step.
   static constexpr float kPinchPixelsPerStep = 20.0f;
+  /// Wheel steps of pinch made each frame a zoom key is held.
+  static constexpr float kZoomKeyStepsPerFrame = 0.25f;
 
   /// Queues an event for the next frame.
   void inject(const InputEvent& event) { queued.push_back(event); }
@@ -76,6 +98,7 @@ class Input {
   void endTouch(int finger, Vec2 p) { inject({InputEvent::Kind::TouchEnd, p, finger}); }
   void pressBack() { inject({InputEvent::Kind::BackKey}); }
   void pressKey(EngineKey key) { inject({InputEvent::Kind::Key, Vec2(0.0f), 0, static_cast<float>(key)}); }
+  void releaseKey(EngineKey key) { inject({InputEvent::Kind::KeyRelease, Vec2(0.0f), 0, static_cast<float>(key)}); }
 
   /// Applies the queued events: the state the coming frame reads. `frameSeconds` is the real
   /// time since the last frame (for Touch::deltaTime).
@@ -88,6 +111,8 @@ class Input {
   Touch* findTouch(int finger);
   void ageTouches(float frameSeconds);
   void synthesisePinch(float frameSeconds);
+  void setKey(float code, bool down);
+
 
   std::vector<InputEvent> queued;
   std::vector<InputEvent> applied;
@@ -99,6 +124,8 @@ class Input {
   bool backPressed = false;
   float wheelSteps = 0.0f;
   std::array<bool, kKeyCodeCount> keys{};
+  std::array<bool, kKeyCodeCount> keysHeld{};
+  Vec2 stickAxes{0.0f};
 };
 
 }  // namespace pelloran

@@ -27,7 +27,26 @@ constexpr Verb kVerbs[] = {
     {"back", InputEvent::Kind::BackKey, 0, false},
     {"wheel", InputEvent::Kind::Wheel, 1, false},
     {"key", InputEvent::Kind::Key, 1, false},
+    {"key-up", InputEvent::Kind::KeyRelease, 1, false},
+    {"pad", InputEvent::Kind::PadPress, 1, false},
+    {"pad-up", InputEvent::Kind::PadRelease, 1, false},
+    {"stick", InputEvent::Kind::PadStick, 2, true},
 };
+
+/// Events whose value is InputEvent::amount rather than a position.
+bool carriesAmount(InputEvent::Kind kind) {
+  switch (kind) {
+    case InputEvent::Kind::Wheel:
+    case InputEvent::Kind::Key:
+    case InputEvent::Kind::KeyRelease:
+    case InputEvent::Kind::PadPress:
+    case InputEvent::Kind::PadRelease:
+    case InputEvent::Kind::PadStick:
+      return true;
+    default:
+      return false;
+  }
+}
 
 const Verb* findVerb(std::string_view name) {
   for (const Verb& v : kVerbs)
@@ -53,10 +72,17 @@ bool readNumber(std::istringstream& words, double limit, double& out) {
 bool isWhole(double value) { return std::floor(value) == value; }
 
 /// One argument of a verb, checked against what that argument can be.
+bool readCode(std::istringstream& words, int count, double& out) {
+  return readNumber(words, count, out) && out >= 0.0 && out < count && isWhole(out);
+}
+
 bool readArgument(std::istringstream& words, const Verb& verb, int index, double& out) {
+  using Kind = InputEvent::Kind;
+  if (verb.kind == Kind::PadStick) return index == 0 ? readCode(words, 2, out) : readNumber(words, 1.0, out);
   if (verb.finger && index == 0) return readNumber(words, kMaxFinger, out) && isWhole(out);
-  if (verb.kind == InputEvent::Kind::Key) return readNumber(words, kKeyCodeCount, out) && out >= 0.0 && out < kKeyCodeCount && isWhole(out);
-  if (verb.kind == InputEvent::Kind::Wheel) return readNumber(words, kMaxWheelSteps, out);
+  if (verb.kind == Kind::Key || verb.kind == Kind::KeyRelease) return readCode(words, kKeyCodeCount, out);
+  if (verb.kind == Kind::PadPress || verb.kind == Kind::PadRelease) return readCode(words, kPadButtonCount, out);
+  if (verb.kind == Kind::Wheel) return readNumber(words, kMaxWheelSteps, out);
   return readNumber(words, kMaxCoordinate, out);
 }
 
@@ -105,8 +131,8 @@ std::unique_ptr<InputScript> InputScript::parse(std::string_view text, std::stri
     e.kind = verb->kind;
     const double* xy = verb->finger ? numbers + 1 : numbers;
     if (verb->finger) e.finger = static_cast<int>(numbers[0]);
-    if (verb->kind == InputEvent::Kind::Wheel || verb->kind == InputEvent::Kind::Key)
-      e.amount = static_cast<float>(numbers[0]);
+    if (carriesAmount(verb->kind))
+      e.amount = static_cast<float>(xy[0]);
     else
       e.position = Vec2(static_cast<float>(xy[0]), static_cast<float>(xy[1]));
     script->entries.push_back({frame, e});
@@ -150,7 +176,7 @@ std::string InputScript::format(long frame, const InputEvent& event) {
   if (!verb) return {};
   std::string out = std::to_string(frame) + ' ' + verb->name;
   if (verb->finger) out += ' ' + std::to_string(event.finger);
-  if (event.kind == InputEvent::Kind::Wheel || event.kind == InputEvent::Kind::Key) {
+  if (carriesAmount(event.kind)) {
     appendNumber(out, event.amount);
   } else if (verb->numbers >= 2) {
     appendNumber(out, event.position.x);

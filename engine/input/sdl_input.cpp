@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace pelloran {
 
 Vec2 windowToDesign(Vec2 window, const Letterbox& letterbox) {
@@ -19,33 +22,82 @@ InputEvent at(InputEvent::Kind kind, Vec2 window, const Letterbox& letterbox, in
   return e;
 }
 
-InputEvent key(EngineKey k) {
+InputEvent coded(InputEvent::Kind kind, float code) {
   InputEvent e;
-  e.kind = InputEvent::Kind::Key;
-  e.amount = static_cast<float>(k);
+  e.kind = kind;
+  e.amount = code;
   return e;
 }
 
-std::optional<InputEvent> fromKey(const SDL_KeyboardEvent& k) {
-  if (k.repeat) return std::nullopt;
-  switch (k.keysym.scancode) {
+// Letters and signs by what the key prints, so that M mutes on every layout; the rest by place.
+std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
+  switch (keysym.sym) {
+    case SDLK_m: return EngineKey::Mute;
+    case SDLK_p: return EngineKey::Pause;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return EngineKey::ZoomIn;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return EngineKey::ZoomOut;
+    default: break;
+  }
+  switch (keysym.scancode) {
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: {
-      InputEvent e;
-      e.kind = InputEvent::Kind::BackKey;
-      return e;
-    }
-    case SDL_SCANCODE_F3:
-      return key(EngineKey::DebugPhysics);
-    case SDL_SCANCODE_F11:
-      return key(EngineKey::Fullscreen);
+    case SDL_SCANCODE_AC_BACK: return EngineKey::Back;
+    case SDL_SCANCODE_F3: return EngineKey::DebugPhysics;
+    case SDL_SCANCODE_F11: return EngineKey::Fullscreen;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-    case SDL_SCANCODE_SPACE:
-      return key(EngineKey::Confirm);
-    default:
-      return std::nullopt;
+    case SDL_SCANCODE_SPACE: return EngineKey::Confirm;
+    case SDL_SCANCODE_LEFT: return EngineKey::Left;
+    case SDL_SCANCODE_RIGHT: return EngineKey::Right;
+    case SDL_SCANCODE_UP: return EngineKey::Up;
+    case SDL_SCANCODE_DOWN: return EngineKey::Down;
+    default: return std::nullopt;
   }
+}
+
+std::optional<InputEvent> fromKey(const SDL_KeyboardEvent& k, bool down) {
+  if (k.repeat) return std::nullopt;
+  const std::optional<EngineKey> engineKey = engineKeyOf(k.keysym);
+  if (!engineKey) return std::nullopt;
+  if (down && *engineKey == EngineKey::Back) return coded(InputEvent::Kind::BackKey, 0.0f);
+  return coded(down ? InputEvent::Kind::Key : InputEvent::Kind::KeyRelease, static_cast<float>(*engineKey));
+}
+
+std::optional<PadButton> padButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> fromPadButton(const SDL_ControllerButtonEvent& b, bool down) {
+  const std::optional<PadButton> button = padButtonOf(b.button);
+  if (!button) return std::nullopt;
+  return coded(down ? InputEvent::Kind::PadPress : InputEvent::Kind::PadRelease, static_cast<float>(*button));
+}
+
+InputEvent stickAxis(int axis, float value) {
+  InputEvent e = coded(InputEvent::Kind::PadStick, value);
+  e.finger = axis;
+  return e;
+}
+
+std::optional<InputEvent> fromPadAxis(const SDL_ControllerAxisEvent& a) {
+  // SDL's axes run −32768 … 32767 with y pointing down; ours run −1 … 1 with y up.
+  const float value = std::clamp(static_cast<float>(a.value) / 32767.0f, -1.0f, 1.0f);
+  if (a.axis == SDL_CONTROLLER_AXIS_LEFTX) return stickAxis(0, value);
+  if (a.axis == SDL_CONTROLLER_AXIS_LEFTY) return stickAxis(1, -value);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -81,9 +133,56 @@ std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const Letter
       return at(kind, p, letterbox, static_cast<int>(event.tfinger.fingerId));
     }
     case SDL_KEYDOWN:
-      return fromKey(event.key);
+    case SDL_KEYUP:
+      return fromKey(event.key, event.type == SDL_KEYDOWN);
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      return fromPadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
+    case SDL_CONTROLLERAXISMOTION:
+      return fromPadAxis(event.caxis);
     default:
       return std::nullopt;
+  }
+}
+
+struct Gamepads::Devices {
+  struct Close {
+    void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+  };
+  std::vector<std::unique_ptr<SDL_GameController, Close>> open;
+  bool started = false;
+};
+
+Gamepads::Gamepads() : devices(std::make_unique<Devices>()) {
+  devices->started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+Gamepads::~Gamepads() {
+  devices->open.clear();
+  if (devices->started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+int Gamepads::count() const { return static_cast<int>(devices->open.size()); }
+
+void Gamepads::handle(const SDL_Event& event, Input& input) {
+  auto& open = devices->open;
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    // On arrival `which` is a device index; on removal it is the pad's instance id.
+    if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      const bool known = std::any_of(open.begin(), open.end(), [id](const auto& p) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p.get())) == id;
+      });
+      // Opening a pad twice counts it twice; the extra reference goes at once.
+      if (known) SDL_GameControllerClose(pad);
+      else open.emplace_back(pad);
+    }
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    std::erase_if(open, [&event](const auto& p) {
+      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p.get())) == event.cdevice.which;
+    });
+    input.inject(stickAxis(0, 0.0f));
+    input.inject(stickAxis(1, 0.0f));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -27,5 +28,25 @@ std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const Letter
 
 /// A window point (pixels, y down) on the design screen (origin bottom-left).
 Vec2 windowToDesign(Vec2 window, const Letterbox& letterbox);
+
+/// The gamepads plugged in, opened as they arrive and closed as they leave, so that their
+/// buttons and sticks reach translateSdlEvent.
+class Gamepads {
+ public:
+  /// Starts SDL's gamepad support; SDL then reports the pads already plugged in as arrivals.
+  Gamepads();
+  ~Gamepads();
+  Gamepads(const Gamepads&) = delete;
+  Gamepads& operator=(const Gamepads&) = delete;
+
+  /// Opens or closes a pad on its arrival or removal; a removed pad's stick is centred in `input`
+  /// so that a pull it was making does not stay held.
+  void handle(const SDL_Event& event, Input& input);
+  int count() const;
+
+ private:
+  struct Devices;
+  std::unique_ptr<Devices> devices;
+};
 
 }  // namespace pelloran

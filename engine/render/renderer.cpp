@@ -79,9 +79,11 @@ bool Renderer::pumpEvents() {
   const float pointsPerPixel = static_cast<float>(std::max(ww, 1)) / std::max(v.outputSize.x, 1.0f);
   const Letterbox letterbox{v.contentOffset * pointsPerPixel, v.designScale * pointsPerPixel,
                             Vec2(static_cast<float>(ww), static_cast<float>(wh))};
+  if (!gamepads) gamepads = std::make_unique<Gamepads>();
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    gamepads->handle(e, engine.input());
     if (e.type == SDL_QUIT) open = false;
     // Another window's focus or state (a dialog, an input method) is not ours.
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(backend->window()))

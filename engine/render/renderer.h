@@ -14,6 +14,8 @@
 
 namespace pelloran {
 
+class Gamepads;
+
 class Engine;
 class Camera;
 class Component;
@@ -110,6 +112,8 @@ class Renderer {
 
   Engine& engine;
   std::unique_ptr<RenderBackend> backend;
+  /// Made with the first window events, so that a headless run never starts SDL's pad support.
+  std::unique_ptr<Gamepads> gamepads;
   std::unique_ptr<TextRasterizer> text;
   std::unique_ptr<DebugLines> debugLines;
   std::unique_ptr<FragmentDrawer> fragments;

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_graphic.h"
 
 namespace pelloran {
@@ -38,6 +39,10 @@ void Canvas::onDisable() {
 
 void Canvas::draw(RenderContext& context) {
   for (UIGraphic* g : graphicsInDrawOrder()) g->drawUI(context);
+  // The focus frame goes over every canvas: the top one draws the pointer owner's focus.
+  const std::vector<Canvas*> canvases = canvasesInDrawOrder(engine());
+  if (canvases.empty() || canvases.back() != this) return;
+  if (const auto* owner = dynamic_cast<const Canvas*>(engine().renderer().uiPointerOwner().get())) owner->focus.draw(context);
 }
 
 void Canvas::update() {
@@ -47,21 +52,7 @@ void Canvas::update() {
   if (const Component* current = owner.get(); !current || !current->isActiveAndEnabled()) owner = this;
   if (owner.get() != this) return;
   events.process(engine());
-  if (engine().input().keyDown(EngineKey::Confirm)) pressDefaultButton(engine());
-}
-
-// Only a default button that a tap on its centre would reach: one under a pop-up is not pressed.
-void Canvas::pressDefaultButton(const Engine& engine) {
-  for (const Canvas* canvas : canvasesInDrawOrder(engine))
-    for (UIGraphic* graphic : canvas->graphicsInDrawOrder()) {
-      UIButton* button = graphic->gameObject().getComponent<UIButton>();
-      if (!button || !button->isDefault || !button->wantsClicks()) continue;
-      UIGraphic* hit = raycast(engine, graphic->screenRect().center());
-      if (hit && UIEventDispatch::handlerFor(&hit->gameObject(), true) == button) {
-        button->click();
-        return;
-      }
-    }
+  focus.update(engine());
 }
 
 std::vector<UIGraphic*> Canvas::graphicsInDrawOrder() const {

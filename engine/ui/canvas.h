@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/ui_event_dispatch.h"
+#include "engine/ui/ui_focus.h"
 
 namespace pelloran {
 
@@ -15,8 +16,8 @@ class UIGraphic;
 /// its object or disabling it hides the whole tree and stops its clicks.
 ///
 /// The scene's first canvas also turns the pointer into UI gestures each frame, for every
-/// canvas: the top-most element under the pointer takes it. It also takes the confirm key
-/// (Enter, Space), which clicks the shown default button that a tap on its centre would reach.
+/// canvas: the top-most element under the pointer takes it. It also keeps the keyboard and
+/// gamepad focus (UIFocus) among the buttons of the panel in front.
 class Canvas : public Component, public Drawable {
  public:
   static void reflect(TypeInfo& type);
@@ -40,10 +41,8 @@ class Canvas : public Component, public Drawable {
   static UIGraphic* raycast(const Engine& engine, Vec2 point);
 
  private:
-  /// Enter or Space: clicks the default button of the panel in front (not one covered by it).
-  static void pressDefaultButton(const Engine& engine);
-
   UIEventDispatch events;
+  UIFocus focus;
   bool registered = false;
 };
 

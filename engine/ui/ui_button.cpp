@@ -38,6 +38,8 @@ void UIButton::reflect(TypeInfo& type) {
   Reflector<UIButton>(type, "UIButton")
       .field("interactable", &UIButton::interactable)
       .field("isDefault", &UIButton::isDefault)
+      .field("keyFocus", &UIButton::keyFocus)
+      .field("shortcut", &UIButton::shortcut)
       .field("normalColor", &UIButton::normalColor)
       .field("pressedColor", &UIButton::pressedColor)
       .field("disabledColor", &UIButton::disabledColor)

@@ -32,6 +32,12 @@ class UIButton : public Component, public UIPointerHandler {
   bool interactable = true;
   /// The button the confirm key (Enter, Space) presses while it is the top-most one shown.
   bool isDefault = false;
+  /// The arrow keys' focus can land here. The in-level buttons are off it: their work has keys
+  /// of its own, and in play the arrows pull the ball.
+  bool keyFocus = true;
+  /// An engine key (EngineKey value, 0 for none) that clicks the button wherever the focus is,
+  /// while a tap on it would: P and Start on the pause button.
+  int shortcut = 0;
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

@@ -33,8 +33,18 @@ constexpr float kPullSoundFingerSpeed = 150.0f;
 constexpr float kPullSoundPitch = 1.5f;
 constexpr float kTextureRepeatsPerUnit = 0.25f;
 constexpr float kDotScale = 0.3f;
+// World units a held arrow key moves the ball per second: the whole circle in a second.
+constexpr float kKeyPullSpeed = 1.5f;
 
 Vec2 planar(const GameObject& o) { return o.transform().position2D(); }
+
+/// The way the held arrow keys (or d-pad) point, each axis −1, 0 or 1.
+Vec2 arrowDirection(const Input& input) {
+  const auto axis = [&input](EngineKey minus, EngineKey plus) {
+    return static_cast<float>(input.keyHeld(plus)) - static_cast<float>(input.keyHeld(minus));
+  };
+  return Vec2(axis(EngineKey::Left, EngineKey::Right), axis(EngineKey::Down, EngineKey::Up));
+}
 
 Vec2 normalizedOrZero(Vec2 v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
@@ -105,6 +115,46 @@ void SlingShot::update() {
   }
 }
 
+bool SlingShot::pullPoint(Vec3& out) const {
+  if (!keyPull) return pointerWorld(out);
+  out = slingShootMiddleVector + Vec3(aim, 0.0f);
+  return true;
+}
+
+bool SlingShot::pullHeld() const {
+  const Input& input = engine().input();
+  return keyPull ? !input.keyDown(EngineKey::Confirm) : input.pointerHeld();
+}
+
+bool SlingShot::startKeyPull(GameObject& bird) {
+  keyPull = false;
+  const Input& input = engine().input();
+  if (arrowDirection(input) == Vec2(0.0f) && input.stick() == Vec2(0.0f)) return false;
+  // The pull starts from where the ball rests, as a press on the ball's centre would.
+  keyPull = true;
+  aim = planar(bird) - Vec2(slingShootMiddleVector);
+  grab(bird);
+  return true;
+}
+
+void SlingShot::stepAim() {
+  const Input& input = engine().input();
+  // The stick's place is the ball's place in the circle; the arrows move the ball.
+  if (const Vec2 stick = input.stick(); stick != Vec2(0.0f)) {
+    aim = stick * kPullRadius;
+    return;
+  }
+  aim += arrowDirection(input) * (kKeyPullSpeed * engine().time().deltaTime);
+  const float reach = std::sqrt(aim.x * aim.x + aim.y * aim.y);
+  if (reach > kPullRadius) aim *= kPullRadius / reach;
+}
+
+void SlingShot::grab(GameObject& bird) {
+  if (CircleCollider2D* collider = bird.getComponent<CircleCollider2D>())
+    collider->setRadius(GameVariables::BirdColliderRadiusZero);
+  slingShootState = SlingshotState::UserPulling;
+}
+
 bool SlingShot::pointerWorld(Vec3& out) const {
   const Camera* camera = Camera::main(engine());
   if (!camera) return false;
@@ -119,14 +169,20 @@ void SlingShot::updateIdle(GameObject& bird) {
   // Slack bands hold the resting ball: a ball lying on the fork without them looks unloaded.
   SetSlingshotLinerenderersActive(true);
   DisplaySlingshootLineRenderers();
+  if (startKeyPull(bird)) {
+    notePress(bird);
+    return;
+  }
   if (!engine().input().pointerDown()) return;
   Vec3 p{0.0f};
   if (!pointerWorld(p)) return;
-  CircleCollider2D* collider = bird.getComponent<CircleCollider2D>();
-  if (collider && engine().physics().overlapPoint(Vec2(p)) == collider) {
-    collider->setRadius(GameVariables::BirdColliderRadiusZero);
-    slingShootState = SlingshotState::UserPulling;
-  }
+  const CircleCollider2D* collider = bird.getComponent<CircleCollider2D>();
+  if (collider && engine().physics().overlapPoint(Vec2(p)) == collider) grab(bird);
+  notePress(bird);
+}
+
+// Hit or missed, a press sets where the lean is measured from.
+void SlingShot::notePress(const GameObject& bird) {
   startX = bird.transform().worldPosition().x;
   userReady = true;
 }
@@ -136,9 +192,10 @@ void SlingShot::updatePulling(GameObject& bird) {
   playPullSound();
   DisplaySlingshootLineRenderers();
   const Vec2 m(slingShootMiddleVector);
-  if (engine().input().pointerHeld()) {
+  if (keyPull) stepAim();
+  if (pullHeld()) {
     Vec3 pointer{0.0f};
-    if (!pointerWorld(pointer)) return;
+    if (!pullPoint(pointer)) return;
     const Vec2 p(pointer);
     const Vec2 offset = p - m;
     const float reach = std::sqrt(offset.x * offset.x + offset.y * offset.y);
@@ -156,6 +213,7 @@ void SlingShot::updatePulling(GameObject& bird) {
     DisplayTrajectoryLineRenderer(glm::distance(m, planar(bird)));
     return;
   }
+  keyPull = false;
   timeSinceThrown = engine().time().time;
   const float d = glm::distance(m, planar(bird));
   if (d > kThrowDistance) {

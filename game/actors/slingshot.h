@@ -108,11 +108,28 @@ class SlingShot : public Component {
   void updatePulling(GameObject& bird);
   void playPullSound();
   bool pointerWorld(Vec3& out) const;
+  /// Where the player pulls to, in the world: the pointer, or the band middle plus the aim of
+  /// the keys or stick. The rest of the pull is the same for both.
+  bool pullPoint(Vec3& out) const;
+  /// The pull goes on: the pointer is held, or no confirm key has released a key pull.
+  bool pullHeld() const;
+  /// An arrow key or the stick takes hold of the resting ball; true when it did.
+  bool startKeyPull(GameObject& bird);
+  /// Moves the key aim by the held arrows (or puts it where the stick is), inside the circle.
+  void stepAim();
+  /// The ball is held: small collider, state UserPulling.
+  void grab(GameObject& bird);
+  /// Records a press: the lean's start and that the player has pressed.
+  void notePress(const GameObject& bird);
   void placeThrowEffect();
   void anchorBands();
 
   Vec3 slingShootMiddleVector{0.0f};
   bool ribbonPullSoundPlayed = false;
+  /// The current pull is made with the arrow keys or the stick, not the pointer.
+  bool keyPull = false;
+  /// The key pull's ball offset from the band middle, world units.
+  Vec2 aim{0.0f};
   Vec2 segVelocity{0.0f};
   /// The predicted flight of the current pull, kept so that aiming allocates nothing.
   std::array<Vec2, kTrajectoryPoints> trajectoryPoints{};

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/levels.h"
 
@@ -76,6 +77,8 @@ void AudioManager::start() {
 
 void AudioManager::update() {
   if (Instance.get() != this) return;
+  // The manager outlives every scene, so the mute key works in menus and levels alike.
+  if (engine().input().keyDown(EngineKey::Mute)) engine().store().setInt(kSoundKey, soundOn() ? 0 : 1);
   if (!isMenuScene(engine().activeSceneName())) {
     stopIfSet(BGMusic);
     return;

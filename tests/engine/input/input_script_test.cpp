@@ -59,9 +59,10 @@ TEST(InputScript, ReplaysPointerTouchAndBackFrameByFrame) {
 TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
   // The second row: numbers no player makes, each once undefined behaviour on its way to an int.
   for (const char* text : {"1 press 10\n", "x press 1 2\n", "1 jump 1 2\n", "1 back 3\n", "2 touch-begin 0 1\n",
-                           "1 touch-begin 1e20 10 20\n", "1 touch-move 0.5 10 20\n", "1 key -1\n", "1 key 5\n",
+                           "1 touch-begin 1e20 10 20\n", "1 touch-move 0.5 10 20\n", "1 key -1\n", "1 key 13\n",
                            "1 key 1e20\n", "1 key 1.5\n", "1 press nan 0\n", "1 press 0 inf\n", "1 move 1e39 0\n",
-                           "1 wheel -1e300\n", "1 press 1,5 0\n"}) {
+                           "1 wheel -1e300\n", "1 press 1,5 0\n", "1 key-up 13\n", "1 pad 9\n", "1 pad-up -1\n",
+                           "1 stick 2 0\n", "1 stick 0.5 0\n", "1 stick 0 1.5\n", "1 stick 1 nan\n", "1 stick 0\n"}) {
     std::string error;
     EXPECT_FALSE(InputScript::parse(text, error)) << text;
     EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
@@ -78,6 +79,23 @@ TEST(InputScript, FormatReadsBack) {
   EXPECT_EQ(script->events()[0].event.kind, InputEvent::Kind::TouchMove);
   EXPECT_EQ(script->events()[0].event.position, Vec2(12.5f, 3.0f));
   EXPECT_EQ(script->events()[0].event.finger, 1);
+}
+
+TEST(InputScript, KeyAndGamepadEventsReadBackAsWritten) {
+  const InputEvent events[] = {{InputEvent::Kind::Key, Vec2(0.0f), 0, 5.0f},
+                               {InputEvent::Kind::KeyRelease, Vec2(0.0f), 0, 12.0f},
+                               {InputEvent::Kind::PadPress, Vec2(0.0f), 0, 8.0f},
+                               {InputEvent::Kind::PadRelease, Vec2(0.0f), 0, 0.0f},
+                               {InputEvent::Kind::PadStick, Vec2(0.0f), 1, -0.9633f}};
+  for (const InputEvent& e : events) {
+    std::string error;
+    auto script = InputScript::parse(InputScript::format(3, e), error);
+    ASSERT_TRUE(script) << InputScript::format(3, e) << ": " << error;
+    const InputEvent& back = script->events()[0].event;
+    EXPECT_EQ(back.kind, e.kind) << InputScript::format(3, e);
+    EXPECT_EQ(back.amount, e.amount) << InputScript::format(3, e);
+    EXPECT_EQ(back.finger, e.finger) << InputScript::format(3, e);
+  }
 }
 
 TEST(InputScript, EveryRecordedFloatReadsBackBitForBit) {

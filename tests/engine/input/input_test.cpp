@@ -148,6 +148,78 @@ TEST(Input, KeyCodesOutsideTheKeysAreIgnored) {
   EXPECT_TRUE(engine.input().keyDown(EngineKey::Fullscreen));
 }
 
+TEST(Input, KeysStayHeldUntilReleasedAndPadButtonsStandForKeys) {
+  struct Case {
+    InputEvent::Kind press, release;
+    float code;
+    EngineKey key;
+  };
+  using K = InputEvent::Kind;
+  const Case cases[] = {{K::Key, K::KeyRelease, 5.0f, EngineKey::Left},
+                        {K::Key, K::KeyRelease, 9.0f, EngineKey::ZoomIn},
+                        {K::PadPress, K::PadRelease, 0.0f, EngineKey::Confirm},
+                        {K::PadPress, K::PadRelease, 1.0f, EngineKey::Back},
+                        {K::PadPress, K::PadRelease, 2.0f, EngineKey::Pause},
+                        {K::PadPress, K::PadRelease, 3.0f, EngineKey::ZoomOut},
+                        {K::PadPress, K::PadRelease, 4.0f, EngineKey::ZoomIn},
+                        {K::PadPress, K::PadRelease, 5.0f, EngineKey::Up},
+                        {K::PadPress, K::PadRelease, 6.0f, EngineKey::Down},
+                        {K::PadPress, K::PadRelease, 7.0f, EngineKey::Left},
+                        {K::PadPress, K::PadRelease, 8.0f, EngineKey::Right}};
+  for (const Case& c : cases) {
+    Engine engine(headless());
+    Input& in = engine.input();
+    in.inject({c.press, Vec2(0.0f), 0, c.code});
+    engine.runFrame();
+    EXPECT_TRUE(in.keyDown(c.key)) << c.code;
+    EXPECT_TRUE(in.keyHeld(c.key)) << c.code;
+    EXPECT_EQ(in.backKeyDown(), c.key == EngineKey::Back) << c.code;
+    engine.runFrame();
+    EXPECT_FALSE(in.keyDown(c.key)) << c.code;
+    EXPECT_TRUE(in.keyHeld(c.key)) << c.code;
+    in.inject({c.release, Vec2(0.0f), 0, c.code});
+    engine.runFrame();
+    EXPECT_FALSE(in.keyHeld(c.key)) << c.code;
+  }
+}
+
+TEST(Input, HeldZoomKeysPinchAsTheWheelDoes) {
+  Engine engine(headless());
+  Input& in = engine.input();
+  const auto span = [&in] { return glm::length(in.touch(0).position - in.touch(1).position); };
+  in.pressKey(EngineKey::ZoomIn);
+  engine.runFrame();
+  ASSERT_EQ(in.touchCount(), 2);
+  const float rest = 400.0f;
+  EXPECT_FLOAT_EQ(span() - rest, 2.0f * Input::kZoomKeyStepsPerFrame * Input::kPinchPixelsPerStep) << "apart: zoom in";
+  engine.runFrame();
+  EXPECT_EQ(in.touchCount(), 2) << "the pinch lasts while the key is held";
+  in.releaseKey(EngineKey::ZoomIn);
+  in.pressKey(EngineKey::ZoomOut);
+  engine.runFrame();
+  ASSERT_EQ(in.touchCount(), 2);
+  EXPECT_LT(span(), rest) << "together: zoom out";
+  in.releaseKey(EngineKey::ZoomOut);
+  engine.runFrame();
+  engine.runFrame();
+  EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(Input, TheStickHasADeadZoneAndStaysInRange) {
+  Engine engine(headless());
+  Input& in = engine.input();
+  const auto stick = [&](int axis, float value) {
+    in.inject({InputEvent::Kind::PadStick, Vec2(0.0f), axis, value});
+    engine.runFrame();
+    return in.stick();
+  };
+  EXPECT_EQ(stick(0, 0.15f), Vec2(0.0f));
+  EXPECT_EQ(stick(1, 0.15f), Vec2(0.15f, 0.15f)) << "the travel, not one axis, leaves the dead zone";
+  EXPECT_EQ(stick(0, -3.0f), Vec2(-1.0f, 0.15f));
+  EXPECT_EQ(stick(1, std::nanf("")), Vec2(-1.0f, 0.15f));
+  EXPECT_EQ(stick(2, 1.0f), Vec2(-1.0f, 0.15f)) << "no third axis";
+}
+
 TEST(Input, PointerWorldPositionGoesThroughTheMainCamera) {
   Engine engine(headless());
   registerEngineComponents();
@@ -205,6 +277,65 @@ TEST(SdlInput, EventsAreFlippedAndScaledFromTheWindowToTheDesignScreen) {
   ev = translateSdlEvent(e, box);
   ASSERT_TRUE(ev);
   EXPECT_EQ(ev->amount, -1.0f);
+}
+
+TEST(SdlInput, KeysAndGamepadEventsBecomeEngineKeysAndPadEvents) {
+  const Letterbox box;
+  struct KeyCase {
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    EngineKey key;
+  };
+  // Letters and signs go by what the key prints (an M elsewhere on the board still mutes).
+  const KeyCase keys[] = {{SDL_SCANCODE_LEFT, 0, EngineKey::Left},     {SDL_SCANCODE_DOWN, 0, EngineKey::Down},
+                          {SDL_SCANCODE_SEMICOLON, SDLK_m, EngineKey::Mute}, {SDL_SCANCODE_P, SDLK_p, EngineKey::Pause},
+                          {SDL_SCANCODE_EQUALS, SDLK_EQUALS, EngineKey::ZoomIn},
+                          {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, EngineKey::ZoomOut},
+                          {SDL_SCANCODE_SPACE, SDLK_SPACE, EngineKey::Confirm}};
+  for (const KeyCase& k : keys) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = k.scancode;
+    e.key.keysym.sym = k.sym;
+    auto ev = translateSdlEvent(e, box);
+    ASSERT_TRUE(ev) << k.sym;
+    EXPECT_EQ(ev->kind, InputEvent::Kind::Key);
+    EXPECT_EQ(ev->amount, static_cast<float>(k.key));
+    e.type = SDL_KEYUP;
+    ev = translateSdlEvent(e, box);
+    ASSERT_TRUE(ev);
+    EXPECT_EQ(ev->kind, InputEvent::Kind::KeyRelease);
+    EXPECT_EQ(ev->amount, static_cast<float>(k.key));
+    e.type = SDL_KEYDOWN;
+    e.key.repeat = 1;
+    EXPECT_FALSE(translateSdlEvent(e, box)) << "a repeat is no new press";
+  }
+
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+  auto ev = translateSdlEvent(e, box);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->kind, InputEvent::Kind::PadPress);
+  EXPECT_EQ(ev->amount, static_cast<float>(PadButton::Start));
+  e.type = SDL_CONTROLLERBUTTONUP;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+  ev = translateSdlEvent(e, box);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->kind, InputEvent::Kind::PadRelease);
+  EXPECT_EQ(ev->amount, static_cast<float>(PadButton::DpadLeft));
+
+  e = SDL_Event{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+  e.caxis.value = -32768;
+  ev = translateSdlEvent(e, box);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->kind, InputEvent::Kind::PadStick);
+  EXPECT_EQ(ev->finger, 1);
+  EXPECT_EQ(ev->amount, 1.0f) << "pushed away from the player is up";
+  e.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTX;
+  EXPECT_FALSE(translateSdlEvent(e, box));
 }
 
 }  // namespace

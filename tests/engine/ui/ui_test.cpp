@@ -9,6 +9,7 @@
 #include "engine/text/font_text_rasterizer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll_view.h"
@@ -143,17 +144,22 @@ TEST_F(UiTest, AButtonPassesItsBoundArgumentOnlyWhenTheOperationCanTakeIt) {
       << engine->lastSceneError();
 }
 
-TEST_F(UiTest, TheConfirmKeyPressesTheDefaultButtonOfThePanelInFront) {
-  constexpr const char* kPanels = R"({"objects": [{"name": "Game", "components": [{"type": "UiProbe"}]},
+// Three buttons in an L (Menu the default in the middle, Other to its right, Below under it) and
+// a pop-up over Menu with its own default button.
+constexpr const char* kFocusPanels = R"({"objects": [{"name": "Game", "components": [{"type": "UiProbe"}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}], "children": [
       {"name": "Menu", "components": [{"type": "UIRect"}, {"type": "UIImage"},
         {"type": "UIButton", "isDefault": true, "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 1}]}]},
-      {"name": "Other", "components": [{"type": "UIRect", "anchoredPosition": [300, 0]}, {"type": "UIImage"},
+      {"name": "Other", "components": [{"type": "UIRect", "anchoredPosition": [300, 20]}, {"type": "UIImage"},
         {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 9}]}]},
+      {"name": "Below", "components": [{"type": "UIRect", "anchoredPosition": [0, -200]}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 3}]}]},
       {"name": "Popup", "active": false, "components": [{"type": "UIRect"}, {"type": "UIImage"}], "children": [
         {"name": "Ok", "components": [{"type": "UIRect"}, {"type": "UIImage"},
           {"type": "UIButton", "isDefault": true, "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 2}]}]}]}]}]})";
-  ASSERT_TRUE(engine->loadSceneFromText("Panels", kPanels, "panels.json")) << engine->lastSceneError();
+
+TEST_F(UiTest, TheConfirmKeyPressesTheDefaultButtonOfThePanelInFront) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
   engine.frames(1);
   const auto confirm = [&] {
     engine->input().pressKey(EngineKey::Confirm);
@@ -168,6 +174,104 @@ TEST_F(UiTest, TheConfirmKeyPressesTheDefaultButtonOfThePanelInFront) {
   engine->find("Canvas/Menu")->setActive(false);
   confirm();  // no default button shown
   EXPECT_EQ(game().picked, (std::vector<int>{1, 2}));
+}
+
+TEST_F(UiTest, ArrowsMoveTheFocusBetweenTheButtonsInFrontAndConfirmPressesIt) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
+  engine.frames(1);
+  const auto key = [&](EngineKey k) {
+    engine->input().pressKey(k);
+    engine.frames(1);
+  };
+  key(EngineKey::Right);  // the first arrow shows the focus on the default button
+  key(EngineKey::Confirm);
+  key(EngineKey::Right);
+  key(EngineKey::Confirm);
+  key(EngineKey::Right);  // nothing further right: the focus stays
+  key(EngineKey::Confirm);
+  key(EngineKey::Left);
+  key(EngineKey::Down);
+  key(EngineKey::Confirm);
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 9, 9, 3}));
+
+  // A pointer press hides the focus: confirm is the default button's again.
+  engine->input().pressPointer({10, 10});
+  engine.frames(1);
+  engine->input().releasePointer({10, 10});
+  key(EngineKey::Confirm);
+  // A pop-up in front takes the focus to its own buttons; the covered Menu cannot have it.
+  key(EngineKey::Up);
+  engine->find("Canvas")->findPath("Popup")->setActive(true);
+  engine.frames(1);
+  key(EngineKey::Confirm);
+  key(EngineKey::Down);  // shows the focus again, on the pop-up's default button
+  key(EngineKey::Down);
+  key(EngineKey::Confirm);
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 9, 9, 3, 1, 2, 3})) << "Below is not under the pop-up";
+
+  // A button kept off the focus is passed over.
+  engine->find("Canvas/Popup")->setActive(false);
+  engine->find("Canvas/Below")->getComponent<UIButton>()->keyFocus = false;
+  key(EngineKey::Up);
+  key(EngineKey::Down);  // from Menu: Below is off the focus
+  key(EngineKey::Confirm);
+  EXPECT_EQ(game().picked.back(), 1);
+  engine->find("Canvas/Menu")->getComponent<UIButton>()->keyFocus = false;
+  engine->input().pressPointer({10, 10});  // hides the focus
+  engine.frames(1);
+  engine->input().releasePointer({10, 10});
+  key(EngineKey::Right);  // the default button is off the focus: it lands on Other
+  key(EngineKey::Confirm);
+  EXPECT_EQ(game().picked.back(), 9);
+  EXPECT_EQ(game().picked.size(), 9u);
+}
+
+TEST_F(UiTest, AShortcutKeyClicksItsButtonWhileATapWouldReachIt) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
+  engine->find("Canvas/Menu")->getComponent<UIButton>()->shortcut = static_cast<int>(EngineKey::Pause);
+  engine.frames(1);
+  const auto pause = [&] {
+    engine->input().pressKey(EngineKey::Pause);
+    engine.frames(1);
+  };
+  pause();
+  engine->input().pressKey(EngineKey::Down);  // the focus elsewhere changes nothing
+  engine.frames(1);
+  pause();
+  engine->find("Canvas")->findPath("Popup")->setActive(true);
+  pause();  // covered by the pop-up
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 1}));
+}
+
+TEST_F(UiTest, TheFocusedButtonIsFramedAndOnlyIt) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
+  engine.frames(1);
+  const auto framePixels = [&] {
+    const Image frame = engine->renderer().captureFrame();
+    const float s = static_cast<float>(frame.width) / 1280.0f;
+    std::vector<Vec2> found;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) {
+        const Color c = frame.pixel(x, y);
+        if (c.r > 0.9f && c.g > 0.7f && c.g < 0.95f && c.b < 0.3f)
+          found.emplace_back(static_cast<float>(x) / s, 720.0f - static_cast<float>(y) / s);
+      }
+    return found;
+  };
+  EXPECT_TRUE(framePixels().empty()) << "no focus before an arrow";
+  engine->input().pressKey(EngineKey::Right);
+  engine.frames(1);
+  engine->input().pressKey(EngineKey::Right);
+  engine.frames(1);
+  const DesignRect other = engine->find("Canvas/Other")->getComponent<UIImage>()->screenRect();
+  const std::vector<Vec2> pixels = framePixels();
+  ASSERT_GT(pixels.size(), 100u);
+  const float w = UIFocus::kFrameWidth + 1.0f;
+  for (const Vec2 p : pixels) {
+    const bool nearOther = p.x > other.min.x - w && p.x < other.max.x + w && p.y > other.min.y - w && p.y < other.max.y + w;
+    const bool insideOther = p.x > other.min.x + 1 && p.x < other.max.x - 1 && p.y > other.min.y + 1 && p.y < other.max.y - 1;
+    ASSERT_TRUE(nearOther && !insideOther) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(UiTest, TheScrollViewMovesItsContentAndReportsItsDrags) {

@@ -216,5 +216,97 @@ TEST_F(SlingShotTemplateTest, TemplatesMakeAPlayableSlingshotAndBall) {
   EXPECT_EQ(sling().animator->getInteger("Action"), 1);
 }
 
+// The arrow keys and a gamepad's stick pull the ball through the same pull as the pointer: the
+// same circle, trajectory and throw.
+class SlingShotKeysTest : public SlingShotTest {
+ protected:
+  Vec2 ballOffset() { return loaded().transform().position2D() - kMiddle; }
+  void holdKey(EngineKey key, float seconds) {
+    engine->input().pressKey(key);
+    engine.seconds(seconds);
+    engine->input().releaseKey(key);
+    engine.frames(1);
+  }
+  void tapConfirm() {
+    engine->input().pressKey(EngineKey::Confirm);
+    engine.frames(1);
+    engine->input().releaseKey(EngineKey::Confirm);
+  }
+  void putStick(Vec2 at) {
+    engine->input().inject({InputEvent::Kind::PadStick, Vec2(0.0f), 0, at.x});
+    engine->input().inject({InputEvent::Kind::PadStick, Vec2(0.0f), 1, at.y});
+    engine.frames(2);
+  }
+  std::vector<Vec3> trajectory() { return sling().trajectoryLineRenderer->positions; }
+};
+
+TEST_F(SlingShotKeysTest, ArrowsPullInsideTheCircleAndConfirmThrowsAtFullSpeed) {
+  holdKey(EngineKey::Left, 0.1f);
+  ASSERT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  EXPECT_FLOAT_EQ(loaded().getComponent<CircleCollider2D>()->radius(), 0.0f);
+  EXPECT_LT(ballOffset().x, 0.5f) << "the pull starts at rest, 0.5 right of the middle, and moves left";
+  EXPECT_GT(ballOffset().x, 0.2f);
+  // Held far longer than the circle is wide: the ball stops on its edge, straight left.
+  holdKey(EngineKey::Left, 3.0f);
+  EXPECT_NEAR(ballOffset().x, -1.5f, 1e-4f);
+  EXPECT_NEAR(ballOffset().y, 0.0f, 1e-4f);
+  EXPECT_TRUE(sling().trajectoryLineRenderer->enabled());
+  const Vec2 predicted = sling().predictedVelocity();
+  tapConfirm();
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+  EXPECT_EQ(Global::birdCount, 1);
+  EXPECT_NEAR(speed() / kThrowSpeed, 2.25f, 2e-3f);
+  EXPECT_EQ(loaded().getComponent<Rigidbody2D>()->velocity(), predicted) << "the throw is the drawn flight";
+}
+
+TEST_F(SlingShotKeysTest, ConfirmNearTheMiddleCancelsAndTheBallCanBeTakenAgain) {
+  holdKey(EngineKey::Left, 0.25f);  // from 0.5 right of the middle to about 0.1 right of it
+  ASSERT_LT(glm::length(ballOffset()), 1.0f);
+  tapConfirm();
+  EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);
+  EXPECT_EQ(Global::birdCount, 0);
+  EXPECT_EQ(loaded().transform().position2D(), kRest);
+  EXPECT_FLOAT_EQ(loaded().getComponent<CircleCollider2D>()->radius(), 4.5f);
+  // The pointer takes it as before: the key pull left nothing behind.
+  pullTo(kMiddle + Vec2(-1.2f, 0.0f));
+  EXPECT_NEAR(ballOffset().x, -1.2f, 1e-3f);
+  release(kMiddle + Vec2(-1.2f, 0.0f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+}
+
+// The stick puts the ball where the pointer would: the same place, flight and throw, bit for bit.
+TEST_F(SlingShotKeysTest, AStickPullIsThePointerPullToTheSamePlace) {
+  const Vec2 target = kMiddle + Vec2(-1.2f, -0.9f);
+  pullTo(target);
+  const Vec2 pointerBall = loaded().transform().position2D();
+  const Vec2 pointerVelocity = sling().predictedVelocity();
+  const std::vector<Vec3> pointerFlight = trajectory();
+  engine->input().movePointer(screenOf(kRest));
+  engine.frames(1);
+  release(kRest);  // let go at rest: cancelled
+  ASSERT_EQ(sling().slingShootState, SlingshotState::Idle);
+
+  putStick((pointerBall - kMiddle) / 1.5f);
+  ASSERT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  EXPECT_NEAR(glm::distance(loaded().transform().position2D(), pointerBall), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(sling().predictedVelocity(), pointerVelocity), 0.0f, 1e-4f);
+  const std::vector<Vec3> stickFlight = trajectory();
+  ASSERT_EQ(stickFlight.size(), pointerFlight.size());
+  for (std::size_t i = 0; i < stickFlight.size(); ++i)
+    EXPECT_NEAR(glm::distance(stickFlight[i], pointerFlight[i]), 0.0f, 1e-4f) << i;
+  engine->input().inject({InputEvent::Kind::PadPress, Vec2(0.0f), 0, static_cast<float>(PadButton::A)});
+  engine.frames(1);
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+  EXPECT_NEAR(glm::distance(loaded().getComponent<Rigidbody2D>()->velocity(), pointerVelocity), 0.0f, 1e-4f);
+}
+
+TEST_F(SlingShotKeysTest, AStickInsideItsDeadZoneTakesNoHoldAndAFullStickStopsOnTheCircle) {
+  putStick(Vec2(0.1f, -0.1f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);
+  putStick(Vec2(-1.0f, -1.0f));  // a square pad's corner, beyond the circle
+  EXPECT_NEAR(glm::length(ballOffset()), 1.5f, 1e-4f);
+  EXPECT_NEAR(ballOffset().x, ballOffset().y, 1e-4f);
+}
+
 }  // namespace
 }  // namespace pelloran::testing

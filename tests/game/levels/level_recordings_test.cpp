@@ -171,6 +171,18 @@ TEST(LevelRecording, ThrowingEveryBallAwayLosesLevel2) {
   EXPECT_EQ(play.stars(), 0);
 }
 
+// The keys and the pad pull through the slingshot's own pull, so either alone clears a level.
+TEST(LevelRecording, Level2ClearsWithTheKeyboardAloneAndWithAGamepadAlone) {
+  for (const char* file : {"level2_keyboard.txt", "level2_gamepad.txt"}) {
+    RecordedLevel play(2, file);
+    ASSERT_TRUE(play.ready()) << file;
+    play.playUntil([&] { return play.stars() > 0; });
+    EXPECT_GE(Global::count, Global::target) << file;
+    EXPECT_EQ(Global::birdCount, 1) << file << ": one throw";
+    EXPECT_EQ(play.stars(), 3) << file;
+  }
+}
+
 TEST(LevelRecording, ReplayingLevel2EndsWithTheSameBodies) {
   const auto run = [] {
     RecordedLevel play(2, "level2_clear.txt");

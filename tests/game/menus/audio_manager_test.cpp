@@ -121,6 +121,20 @@ TEST_F(AudioManagerTest, SharedSoundsAreGatedOnTheSettingAndOnTheManager) {
   EXPECT_EQ(AudioManager::soundSource(*engine, &AudioManager::ClickSound), nullptr) << "only 1 means on";
 }
 
+TEST_F(AudioManagerTest, TheMuteKeyTogglesTheStoredSoundInMenusAndLevels) {
+  setSound(1);
+  ASSERT_TRUE(engine->loadSceneNow(kMainMenuScene));
+  engine.frames(2);
+  engine->input().pressKey(EngineKey::Mute);
+  engine.frames(2);
+  EXPECT_EQ(engine->store().getInt(kSoundKey), 0);
+  EXPECT_FALSE(manager().BGMusic->isPlaying());
+  goTo("LEVEL5");
+  engine->input().pressKey(EngineKey::Mute);
+  engine.frames(1);
+  EXPECT_EQ(engine->store().getInt(kSoundKey), 1) << "a held key toggles once, in a level too";
+}
+
 TEST_F(AudioManagerTest, SurvivesSceneLoadsAndStopsTheMenuMusicInLevels) {
   setSound(1);
   ASSERT_TRUE(engine->loadSceneNow(kLevelSelectScene));

@@ -34,13 +34,26 @@ class MenuJourneyTest : public ::testing::Test {
     return engine->activeSceneName() == scene;
   }
 
-  /// The first visit's interstitial covers the menu until its close button, a few seconds on.
-  void closeLaunchAd() {
+  void key(EngineKey k) {
+    engine->input().pressKey(k);
+    engine.frames(1);
+    engine->input().releaseKey(k);
+    engine.frames(1);
+  }
+
+  /// The first visit's interstitial covers the menu until its close button, a few seconds on;
+  /// tapped, or with the keys the one button in front is focused and pressed.
+  void closeLaunchAd(bool withKeys = false) {
     constexpr const char* kClose = "Platform services/Ad overlay/Interstitial/Close";
     ASSERT_TRUE(engine->find("Platform services/Ad overlay/Interstitial")) << "no launch interstitial";
     for (float t = 0.0f; t < 10.0f && !engine->find(kClose); t += 0.1f) engine.seconds(0.1f);
     ASSERT_TRUE(engine->find(kClose));
-    tap(engine->find(kClose)->getComponent<UIRect>()->screenRect().center());
+    if (withKeys) {
+      key(EngineKey::Down);
+      key(EngineKey::Confirm);
+    } else {
+      tap(engine->find(kClose)->getComponent<UIRect>()->screenRect().center());
+    }
     engine.frames(1);
     ASSERT_FALSE(engine->find("Platform services/Ad overlay/Interstitial"));
   }
@@ -73,6 +86,32 @@ TEST_F(MenuJourneyTest, FromTheSplashToLevelOneAndBackToTheWorlds) {
   engine.frames(2);
   EXPECT_TRUE(engine->find("Canvas/WorldPanel"));  // straight back on the world selection
   EXPECT_FALSE(engine->find("Canvas/UIComponents"));
+}
+
+// The same way with the keys alone: confirm takes the default buttons, the first arrow shows the
+// focus on the first level, Escape goes back step by step.
+TEST_F(MenuJourneyTest, TheKeysAloneWalkFromTheSplashIntoLevelOneAndBack) {
+  ASSERT_TRUE(engine->loadSceneNow(kFirstScene)) << engine->lastSceneError();
+  ASSERT_TRUE(reaches(kMainMenuScene));
+  closeLaunchAd(true);
+  key(EngineKey::Confirm);  // play
+  engine.seconds(0.6f);
+  key(EngineKey::Confirm);  // the forest
+  ASSERT_TRUE(reaches(kLevelSelectScene));
+  engine.seconds(0.5f);
+  key(EngineKey::Right);  // the first arrow shows the focus, on level 1
+  key(EngineKey::Down);   // to level 4, locked: nothing opens it
+  key(EngineKey::Confirm);
+  engine.seconds(1.0f);
+  ASSERT_EQ(engine->activeSceneName(), kLevelSelectScene);
+  key(EngineKey::Up);  // back on level 1
+  key(EngineKey::Confirm);
+  ASSERT_TRUE(reaches("LEVEL1"));
+  engine.seconds(1.0f);
+  key(EngineKey::Back);
+  ASSERT_TRUE(reaches(kLevelSelectScene));
+  key(EngineKey::Back);
+  ASSERT_TRUE(reaches(kMainMenuScene));
 }
 
 }  // namespace
