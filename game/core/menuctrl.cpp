@@ -1,0 +1,50 @@
+#include "game/core/menuctrl.h"
+
+#include "engine/core/reflector.h"
+#include "engine/engine.h"
+#include "game/core/global.h"
+#include "game/core/level_navigation.h"
+#include "game/core/levels.h"
+
+namespace pelloran {
+
+void menuctrl::reflect(TypeInfo& type) {
+  Reflector<menuctrl>(type, "menuctrl")
+      .operation("Load", &menuctrl::Load)
+      .operation("GoBack", &menuctrl::GoBack)
+      .operation("NextLevel", &menuctrl::NextLevel);
+}
+
+void menuctrl::Load() {
+  Global::tutorialDisplaye = true;
+  ++Global::noOfTries;
+  playClick(engine());
+  askAds("resetData");
+  hideBanner();
+  loadBehindOverlay(engine(), levelSceneName(Global::currentLevel));
+}
+
+void menuctrl::GoBack() {
+  Global::noOfTries = 0;
+  Global::isSkipActive = false;
+  playClick(engine());
+  hideBanner();
+  engine().loadScene(kLevelSelectScene);
+}
+
+void menuctrl::NextLevel() {
+  hideBanner();
+  askAds("resetData");
+  playClick(engine());
+  Global::noOfTries = 0;
+  Global::isSkipActive = false;
+  const float sinceLastAd = engine().time().time - Global::lastAdDisplayTime;
+  if (sinceLastAd > Global::backFillAdGapToContinue && Global::isRewardVidAvail) {
+    // The continue video takes over; it loads the successor level when it ends.
+    Global::isContinuePopActive = true;
+    return;
+  }
+  goOnFrom(engine(), Global::currentLevel);
+}
+
+}  // namespace pelloran
