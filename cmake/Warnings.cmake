@@ -7,6 +7,8 @@ endfunction()
 if(PELLORAN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Every target linking the engine takes this source, so each program has the suppressions.
+  set(PELLORAN_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
 endif()
 
 # Collects a folder's sources; new files are picked up at the next build without editing CMake.

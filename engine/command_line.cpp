@@ -1,7 +1,11 @@
 #include "engine/command_line.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+
+#include "engine/store/xdg_folders.h"
 
 namespace pelloran {
 namespace {
@@ -13,6 +17,21 @@ bool parseCount(std::string_view text, long& out) {
 
 }  // namespace
 
+std::string versionText(const EngineConfig& config) {
+  return std::string("Pelloran ") + PELLORAN_VERSION + "\ncontent: " + config.contentDir + "\n";
+}
+
+std::string defaultContentDir() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path installed = executable.parent_path().parent_path() / "share" / "pelloran" / "content";
+    if (fs::is_directory(installed, error)) return installed.string();
+  }
+  return PELLORAN_CONTENT_DIR;
+}
+
 std::string usageText(const std::string& program) {
   return "usage: " + program + " [options]\n"
          "  --headless           no window and no sound; every frame lasts 1/60 s\n"
@@ -20,19 +39,22 @@ std::string usageText(const std::string& program) {
          "  --frames N           quit after N frames\n"
          "  --data-dir DIR       keep saved progress in DIR\n"
          "  --content DIR        read scenes, levels, art and sounds from DIR\n"
-         "  --log FILE           also write the debug log to FILE\n"
+         "  --log FILE           also write the debug log to FILE (default in a window:\n"
+         "                       $XDG_STATE_HOME/pelloran/pelloran.log)\n"
          "  --lang CODE          report this system language (e.g. en, fr, ar, ja, zh, pt-BR)\n"
          "  --input FILE         replay recorded input from FILE\n"
          "  --record FILE        record this session's input to FILE\n"
          "  --screenshot FILE    write a PNG of the last frame to FILE\n"
          "  --fullscreen         start in full screen (F11 toggles)\n"
          "  --debug-physics      draw colliders, bodies and contacts (F3 toggles)\n"
+         "  --version            show the version and the content folder\n"
          "  --help               show this message\n";
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
   EngineConfig& c = result.config;
+  c.contentDir = defaultContentDir();
   auto fail = [&](std::string message) {
     result.outcome = CommandLine::Outcome::Error;
     result.error = std::move(message);
@@ -49,6 +71,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (flag == "--help" || flag == "-h") {
       result.outcome = CommandLine::Outcome::Help;
       return result;
+    } else if (flag == "--version") {
+      result.outcome = CommandLine::Outcome::Version;
     } else if (flag == "--headless") {
       c.headless = true;
     } else if (flag == "--fullscreen") {
@@ -77,6 +101,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       return fail("unknown option '" + std::string(flag) + "'");
     }
   }
+  // A player's session keeps its log where the desktop keeps state; headless runs are tools and
+  // tests, which ask for a log when they want one.
+  if (c.logFile.empty() && !c.headless) c.logFile = defaultLogFile();
+  if (!c.headless) c.windowMemoryFile = (std::filesystem::path(gameFolder(XdgBase::Config)) / "window.json").string();
   return result;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/text/font_text_rasterizer.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/window_memory.h"
 
 namespace pelloran {
 
@@ -27,6 +28,7 @@ Engine::Engine(EngineConfig config)
   // World text and labels share one font cache; fonts themselves open on first use.
   FontTextRasterizer::of(*this);
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);
+  windowMemory = std::make_unique<WindowMemory>(settings.windowMemoryFile, *sceneRenderer, debugLog, settings.fullscreen);
   if (!settings.recordFile.empty()) {
     inputRecorder = std::make_unique<InputRecorder>(settings.recordFile);
     if (!inputRecorder->isOpen()) {
@@ -166,6 +168,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
   if (parent) {
     ref.parentObject = parent;
     parent->childObjects.push_back(std::move(copy));
+    ref.transform().worldChanged();
   } else {
     roots.push_back(std::move(copy));
   }

@@ -20,6 +20,7 @@ class KeyValueStore;
 class TweenManager;
 class PhysicsWorld;
 class Renderer;
+class WindowMemory;
 class AudioSystem;
 class InputScript;
 class InputRecorder;
@@ -146,6 +147,8 @@ class Engine {
   std::unique_ptr<TweenManager> tweenManager;
   std::unique_ptr<PhysicsWorld> physicsWorld;
   std::unique_ptr<Renderer> sceneRenderer;
+  // After the renderer, so the placement is read from a live window when the engine goes.
+  std::unique_ptr<WindowMemory> windowMemory;
   std::unique_ptr<AudioSystem> audioSystem;
   std::unique_ptr<KeyValueStore> keyValueStore;
   std::unique_ptr<InputScript> inputScript;

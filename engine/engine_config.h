@@ -27,6 +27,8 @@ struct EngineConfig {
   /// Write a PNG of the last frame here on exit.
   std::string screenshotFile;
   bool fullscreen = false;
+  /// Where the window's size and full-screen state are kept between sessions; empty: not kept.
+  std::string windowMemoryFile;
   bool debugPhysics = false;
   /// Keep the debug log out of stderr (tests).
   bool quietLog = false;

@@ -15,6 +15,7 @@
 #include "game/actors/explode_on_click.h"
 #include "game/actors/on_collision.h"
 #include "game/actors/pig.h"
+#include "game/actors/play_area_edge.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play_controller.h"
@@ -29,16 +30,35 @@
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
+#include "game/menus/level_menu_controller.h"
+#include "game/menus/scene_loader.h"
+#include "game/menus/scroll_snap_rect.h"
 #include "game/menus/sounds_handler.h"
+#include "game/menus/ui_base.h"
 #include "game/scenery/ad_camera.h"
+#include "game/scenery/back_and_forth_movers.h"
 #include "game/scenery/camera_follow.h"
 #include "game/scenery/camera_move.h"
+#include "game/scenery/count_down.h"
+#include "game/scenery/count_down_splash.h"
+#include "game/scenery/curved_text.h"
+#include "game/scenery/fadein.h"
+#include "game/scenery/fadeout.h"
+#include "game/scenery/fadeoutsplash.h"
+#include "game/scenery/hint_active.h"
+#include "game/scenery/loop_movers.h"
+#include "game/scenery/move_to_right.h"
 #include "game/scenery/no_zoom_move.h"
+#include "game/scenery/parallax_scroll.h"
+#include "game/scenery/radial_progress.h"
 #include "game/scenery/render_text.h"
 #include "game/scenery/reset.h"
+#include "game/scenery/rotate.h"
 #include "game/scenery/simple_touch_pad.h"
+#include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
@@ -65,13 +85,19 @@ void registerGameComponents() {
   TypeRegistry::ensure<BoxDestroy>();
   TypeRegistry::ensure<boxFall>();
   TypeRegistry::ensure<Destroyer>();
+  TypeRegistry::ensure<PlayAreaEdge>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
   TypeRegistry::ensure<AdScript>();
+  TypeRegistry::ensure<ServicesHost>();
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
+  TypeRegistry::ensure<ScrollSnapRect>();
+  TypeRegistry::ensure<LevelMenuController>();
+  TypeRegistry::ensure<SceneLoader>();
+  TypeRegistry::ensure<UIBase>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -79,7 +105,28 @@ void registerGameComponents() {
   TypeRegistry::ensure<Reset>();
   TypeRegistry::ensure<SimpleTouchPad>();
   TypeRegistry::ensure<ZoomInOut>();
+  TypeRegistry::ensure<MoveLeftandRight>();
+  TypeRegistry::ensure<MoveUpandDown>();
+  TypeRegistry::ensure<MovePlanks11>();
+  TypeRegistry::ensure<cBigMove>();
+  TypeRegistry::ensure<cSmall1Move>();
+  TypeRegistry::ensure<moveClouds>();
+  TypeRegistry::ensure<cSmallMove>();
+  TypeRegistry::ensure<moveClouds1>();
+  TypeRegistry::ensure<moveToRight>();
+  TypeRegistry::ensure<Rotate>();
+  TypeRegistry::ensure<Rotate2>();
+  TypeRegistry::ensure<swingscript>();
+  TypeRegistry::ensure<ParallaxScroll>();
   TypeRegistry::ensure<RenderText>();
+  TypeRegistry::ensure<Fadein>();
+  TypeRegistry::ensure<Fadeout>();
+  TypeRegistry::ensure<Fadeoutsplash>();
+  TypeRegistry::ensure<CountDown>();
+  TypeRegistry::ensure<CountDownSplash>();
+  TypeRegistry::ensure<RadialProgress>();
+  TypeRegistry::ensure<HintActive>();
+  TypeRegistry::ensure<CurvedText>();
   TypeRegistry::ensure<TextLocalization>();
   TypeRegistry::ensure<LocalizatioWatchToContinue>();
   TypeRegistry::ensure<HowToPlay>();
@@ -102,7 +149,9 @@ void resetGameStatics() {
   AudioManager::resetStatics();
   BGSoundScript::resetStatics();
   SoundsHandler::resetStatics();
+  SceneLoader::resetStatics();
   AdScript::resetStatics();
+  ServicesHost::resetStatics();
 }
 
 

@@ -6,9 +6,9 @@ namespace pelloran {
 
 class Engine;
 
-/// The scene the game opens on when no --scene is given: the first level that plays without
-/// its tutorial's done step.
-inline constexpr const char* kFirstScene = "LEVEL2";
+/// The scene the game opens on when no --scene is given: the splash, which leads to the main
+/// menu.
+inline constexpr const char* kFirstScene = "Splash";
 
 /// Makes every game component known to the engine (scene files name them).
 void registerGameComponents();

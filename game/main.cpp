@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     case pelloran::CommandLine::Outcome::Help:
       std::fputs(pelloran::usageText(program).c_str(), stdout);
       return 0;
+    case pelloran::CommandLine::Outcome::Version:
+      std::fputs(pelloran::versionText(line.config).c_str(), stdout);
+      return 0;
     case pelloran::CommandLine::Outcome::Error:
       std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error.c_str(), pelloran::usageText(program).c_str());
       return 2;

@@ -26,7 +26,7 @@ bool Component::isActiveAndEnabled() const { return isEnabled && owner->activeIn
 
 void Component::invoke(std::string_view operation, float seconds) {
   const OperationInfo* op = type->operation(operation);
-  if (!op) {
+  if (!op || !op->call) {
     engine().log().line("ERROR: " + type->name + " has no operation '" + std::string(operation) + "' to invoke");
     return;
   }
@@ -44,13 +44,21 @@ void Component::startRoutine(Routine routine) {
   e.scheduler().startRoutine(this, e.time().time, e.time().frameCount, std::move(routine));
 }
 
-bool Component::callOperation(std::string_view operation) {
+bool Component::callOperation(std::string_view operation, std::string_view argument) {
   const OperationInfo* op = type->operation(operation);
   if (!op) {
     engine().log().line("ERROR: " + type->name + " has no operation '" + std::string(operation) + "'");
     return false;
   }
-  op->call(*this);
+  if (!op->callWithArgument) {
+    op->call(*this);
+    return true;
+  }
+  if (!op->callWithArgument(*this, argument)) {
+    engine().log().line("ERROR: " + type->name + "." + std::string(operation) + " cannot take the argument '" +
+                        std::string(argument) + "'");
+    return false;
+  }
   return true;
 }
 

@@ -57,8 +57,9 @@ class Component : public Object {
   void cancelInvoke();
   /// Runs a timed routine owned by this component; it stops if the component is destroyed.
   void startRoutine(Routine routine);
-  /// Calls a registered operation now; false (and a log line) if there is none by that name.
-  bool callOperation(std::string_view operation);
+  /// Calls a registered operation now, with the argument a button binds (empty: none); false
+  /// (and a log line) if there is none by that name or the argument does not fit it.
+  bool callOperation(std::string_view operation, std::string_view argument = {});
 
   virtual void awake() {}
   virtual void onEnable() {}

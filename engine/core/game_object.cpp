@@ -64,6 +64,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
   else
     owningEngine->roots.push_back(std::move(self));
 
+  objectTransform.worldChanged();
   if (keepWorldPose) {
     objectTransform.setWorldPosition(worldPos);
     objectTransform.setWorldRotation(worldRot);

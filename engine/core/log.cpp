@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace pelloran {
 
@@ -22,6 +24,12 @@ void Log::line(std::string_view text) {
 }
 
 bool Log::openFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  const fs::path target = path;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ignored);
+  // Sessions append; a log grown past the cap starts again, the previous one kept beside it.
+  if (fs::file_size(target, ignored) > kMaxFileBytes && !ignored) fs::rename(target, path + ".old", ignored);
   std::FILE* f = std::fopen(path.c_str(), "a");
   if (!f) {
     std::fprintf(stderr, "cannot open log file %s: %s\n", path.c_str(), std::strerror(errno));

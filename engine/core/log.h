@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,8 +20,10 @@ class Log {
   /// Writes one line (no newline needed) to every sink.
   void line(std::string_view text);
 
-  /// Also writes to this file from now on; false (and a line on stderr) if it cannot be opened.
+  /// Also writes to this file from now on, making its folder; false (and a line on stderr) if it
+  /// cannot be opened. A file past kMaxFileBytes is first moved to `<path>.old`.
   bool openFile(const std::string& path);
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
   /// Stops echoing to stderr (tests that expect noisy failures keep their output clean).
   void setEchoToStderr(bool echo) { echoToStderr = echo; }
 

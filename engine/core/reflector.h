@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+
 // Declaring the saved fields and operations of a component type. Include this only in the .cpp
 // that defines a component's reflect(); it brings the JSON reader in.
 
@@ -186,6 +188,28 @@ class Reflector {
 
   Reflector& operation(const char* name, void (T::*method)()) {
     info.operations.push_back({name, [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
+
+  /// An operation whose integer argument the button binds ("argument": 113).
+  Reflector& operation(const char* name, void (T::*method)(int)) {
+    info.operations.push_back({name, nullptr, [method](Component& c, std::string_view argument) {
+                                 int value = 0;
+                                 const char* end = argument.data() + argument.size();
+                                 const auto [last, error] = std::from_chars(argument.data(), end, value);
+                                 if (error != std::errc() || last != end) return false;
+                                 (static_cast<T&>(c).*method)(value);
+                                 return true;
+                               }});
+    return *this;
+  }
+
+  /// An operation whose text argument the button binds ("argument": "D").
+  Reflector& operation(const char* name, void (T::*method)(std::string)) {
+    info.operations.push_back({name, nullptr, [method](Component& c, std::string_view argument) {
+                                 (static_cast<T&>(c).*method)(std::string(argument));
+                                 return true;
+                               }});
     return *this;
   }
 

@@ -12,19 +12,45 @@ const Transform* Transform::parentTransform() const {
   return parent ? &parent->transform() : nullptr;
 }
 
+void Transform::worldChanged() {
+  if (stale) return;
+  stale = true;
+  for (const auto& child : owner->children())
+    if (child) child->transform().worldChanged();
+}
+
+void Transform::refreshWorld() const {
+  if (!stale) return;
+  // The same products as an uncached walk up the chain, so results are bit for bit the same.
+  if (const Transform* parent = parentTransform()) {
+    parent->refreshWorld();
+    world = parent->world * localMatrix();
+    worldRot = parent->worldRot * rotation;
+    worldScale = parent->worldScale * scale;
+  } else {
+    world = localMatrix();
+    worldRot = rotation;
+    worldScale = scale;
+  }
+  stale = false;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
   position = p;
   ++changes;
+  worldChanged();
 }
 
 void Transform::setLocalRotation(Quat q) {
   rotation = q;
   ++changes;
+  worldChanged();
 }
 
 void Transform::setLocalScale(Vec3 s) {
   scale = s;
   ++changes;
+  worldChanged();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -32,8 +58,8 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::worldMatrix() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->worldMatrix() * localMatrix() : localMatrix();
+  refreshWorld();
+  return world;
 }
 
 Vec3 Transform::worldPosition() const {
@@ -42,13 +68,13 @@ Vec3 Transform::worldPosition() const {
 }
 
 Quat Transform::worldRotation() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->worldRotation() * rotation : rotation;
+  refreshWorld();
+  return worldRot;
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->lossyScale() * scale : scale;
+  refreshWorld();
+  return worldScale;
 }
 
 void Transform::setWorldPosition(Vec3 p) {

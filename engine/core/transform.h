@@ -14,6 +14,8 @@ class GameObject;
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   Vec3 localPosition() const { return position; }
   Quat localRotation() const { return rotation; }
@@ -45,14 +47,26 @@ class Transform {
 
   GameObject& gameObject() const { return *owner; }
 
+  /// The world values of this transform and everything under it must be worked out again (its
+  /// parent changed). Setting local values does this by itself.
+  void worldChanged();
+
  private:
   const Transform* parentTransform() const;
+  /// Brings the cached world values up to date, parents first.
+  void refreshWorld() const;
 
   GameObject* owner;
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 scale{1.0f};
   std::uint32_t changes = 0;
+  // World values cached from the parent chain. A stale transform's descendants are all stale, so
+  // marking stops at the first one already stale.
+  mutable glm::mat4 world{1.0f};
+  mutable Quat worldRot{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 worldScale{1.0f};
+  mutable bool stale = true;
 };
 
 }  // namespace pelloran

@@ -44,6 +44,9 @@ struct FieldInfo {
 struct OperationInfo {
   std::string name;
   std::function<void(Component&)> call;
+  /// Set for an operation that takes the one argument a button binds (as text); false when the
+  /// text cannot be read as the operation's parameter.
+  std::function<bool(Component&, std::string_view argument)> callWithArgument = {};
 };
 
 /// A registered component type: its name, how to make one, its saved fields and operations.

@@ -115,11 +115,16 @@ int Animator::stateIndex(std::string_view name) const {
   return -1;
 }
 
-void Animator::start() {
+// The base is the pose the scene gave the object, taken before anything else moves it: an
+// animator switched on later (after a throw leaned the object) must not keep that lean for good.
+void Animator::awake() {
   const Transform& t = transform();
   basePosition = t.localPosition();
   baseRotation = t.localRotation();
   baseScale = t.localScale();
+}
+
+void Animator::start() {
   const int first = defaultState.empty() ? (states.empty() ? -1 : 0) : stateIndex(defaultState);
   if (!defaultState.empty() && first < 0)
     engine().log().line("animator: " + gameObject().name() + ": no state '" + defaultState + "'");

@@ -11,7 +11,7 @@ namespace pelloran {
 
 struct TypeInfo;
 
-/// One keyframe: offsets from the object's own pose at `time` seconds into the state.
+/// One keyframe: offsets from the object's scene pose at `time` seconds into the state.
 struct AnimationKey {
   float time = 0.0f;
   /// Added to the local position.
@@ -64,6 +64,7 @@ class Animator : public Component {
   /// Seconds since the current state was entered.
   float stateTime() const { return elapsed; }
 
+  void awake() override;
   void start() override;
   void update() override;
 

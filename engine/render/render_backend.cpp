@@ -65,10 +65,8 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool
     } else {
       videoStarted = true;
       SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-      Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-      if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
       sdlWindow = SDL_CreateWindow("Pelloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth,
-                                   kDesignHeight, flags);
+                                   kDesignHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (sdlWindow) {
         renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
@@ -86,6 +84,7 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool
     if (!renderer) log.line(std::string("render: no software renderer: ") + SDL_GetError());
   }
   if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (fullscreen) setFullscreen(true);
 }
 
 RenderBackend::~RenderBackend() {
@@ -103,10 +102,46 @@ Vec2 RenderBackend::outputSize() const {
   return Vec2(static_cast<float>(w), static_cast<float>(h));
 }
 
-void RenderBackend::toggleFullscreen() {
-  if (!sdlWindow) return;
-  const bool full = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool RenderBackend::fullscreen() const {
+  return sdlWindow && (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void RenderBackend::setFullscreen(bool on) {
+  if (!sdlWindow || on == fullscreen()) return;
+  if (!on) {
+    SDL_SetWindowFullscreen(sdlWindow, 0);
+    SDL_SetWindowBordered(sdlWindow, SDL_TRUE);
+    setWindowSize(windowedSize.first, windowedSize.second);
+    SDL_SetWindowPosition(sdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
+  }
+  // Where no window manager carries out the request (a bare X server, a kiosk), SDL reports the
+  // screen's size while the window keeps its own: the accelerated renderer then draws a screen-
+  // sized frame into a window-sized drawable, cut and shifted. Covering the display first makes
+  // both agree; a manager that honours the request takes over from there.
+  windowedSize = windowSize();
+  SDL_Rect display{0, 0, kDesignWidth, kDesignHeight};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(sdlWindow), 0), &display) == 0) {
+    SDL_SetWindowBordered(sdlWindow, SDL_FALSE);
+    SDL_SetWindowPosition(sdlWindow, display.x, display.y);
+    SDL_SetWindowSize(sdlWindow, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::pair<int, int> RenderBackend::windowSize() const {
+  int w = kDesignWidth, h = kDesignHeight;
+  if (sdlWindow) SDL_GetWindowSize(sdlWindow, &w, &h);
+  return {w, h};
+}
+
+void RenderBackend::setWindowSize(int width, int height) {
+  if (sdlWindow && !fullscreen()) SDL_SetWindowSize(sdlWindow, std::max(width, 1), std::max(height, 1));
+}
+
+std::string RenderBackend::name() const {
+  SDL_RendererInfo info{};
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,16 @@ class RenderBackend {
   bool hasWindow() const { return sdlWindow != nullptr; }
   /// Output size in pixels (the drawable size of the window).
   Vec2 outputSize() const;
-  void toggleFullscreen();
+  bool fullscreen() const;
+  /// Full screen over the window's display, or back to the size it had before; no window: nothing.
+  void setFullscreen(bool on);
+  void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  /// Resizes the window in window points (not while full screen).
+  void setWindowSize(int width, int height);
+  /// The window's size in window points; the design size without a window.
+  std::pair<int, int> windowSize() const;
+  /// The SDL renderer's name ("opengl", "software", …), empty without one.
+  std::string name() const;
 
   ViewMapping view;
 
@@ -67,6 +77,8 @@ class RenderBackend {
   Log& log;
   std::string art;
   SDL_Window* sdlWindow = nullptr;
+  /// The window's size before it went full screen, to come back to.
+  std::pair<int, int> windowedSize{1280, 720};
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool videoStarted = false;

@@ -58,6 +58,12 @@ Renderer::Renderer(Engine& e)
 Renderer::~Renderer() = default;
 
 bool Renderer::hasWindow() const { return backend->hasWindow(); }
+void Renderer::setFullscreen(bool on) { backend->setFullscreen(on); }
+bool Renderer::fullscreen() const { return backend->fullscreen(); }
+void Renderer::setWindowSize(int width, int height) { backend->setWindowSize(width, height); }
+std::pair<int, int> Renderer::windowSize() const { return backend->windowSize(); }
+Vec2 Renderer::outputSize() const { return backend->outputSize(); }
+std::string Renderer::backendName() const { return backend->name(); }
 
 // ---------------------------------------------------------------------------------------------
 // Events

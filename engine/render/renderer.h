@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,6 +49,17 @@ class Renderer {
   /// A window point (SDL window coordinates, origin top-left) to design pixels (origin bottom-left).
   Vec2 windowToScreen(Vec2 windowPoint) const;
   bool hasWindow() const;
+  /// Full screen over the window's display, letterboxed; off: the window's size before.
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  /// Resizes the window, in window points; ignored while full screen or headless.
+  void setWindowSize(int width, int height);
+  /// The window's size in window points (the design size headless).
+  std::pair<int, int> windowSize() const;
+  /// The window's drawable size in pixels (1280 × 720 headless).
+  Vec2 outputSize() const;
+  /// The SDL renderer drawing the frames ("opengl", "software", …).
+  std::string backendName() const;
 
   /// Draws the scene now and returns the letterboxed design area at output resolution.
   Image captureFrame();

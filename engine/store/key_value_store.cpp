@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/store/xdg_folders.h"
 
 namespace pelloran {
 namespace {
@@ -353,14 +354,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, 
   return std::make_unique<KeyValueStore>(Token{}, std::move(impl));
 }
 
-std::string KeyValueStore::defaultDataDirectory() {
-  // Relative values of XDG_DATA_HOME are invalid and must be ignored.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return (fs::path(xdg) / "pelloran").string();
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return (fs::path(home) / ".local" / "share" / "pelloran").string();
-  return "pelloran";
-}
+std::string KeyValueStore::defaultDataDirectory() { return gameFolder(XdgBase::Data); }
 
 std::string KeyValueStore::defaultFilePath(const std::string& dataDir) {
   return (fs::path(dataDir) / "prefs.sqlite3").string();

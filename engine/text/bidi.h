@@ -11,6 +11,8 @@ namespace pelloran {
 struct BidiParagraph {
   bool rightToLeft = false;
   std::vector<std::uint8_t> levels;
+  /// The characters' bidirectional classes, kept for laying out each line of the paragraph.
+  std::vector<std::uint32_t> classes;
 };
 
 /// A stretch of one line that reads in one direction.
@@ -20,10 +22,9 @@ struct DirectionRun {
   bool rightToLeft = false;
 };
 
-/// Resolves levels for one paragraph (no line breaks inside): strong letters, numbers that stay
-/// left to right inside Arabic, and neutrals (spaces, punctuation, arrows) that take the
-/// direction around them. The paragraph direction is that of its first strong letter.
-/// A small subset of the Unicode bidirectional algorithm: no explicit embeddings or mirroring.
+/// Resolves the levels of one paragraph (no line breaks inside) by the Unicode bidirectional
+/// algorithm (GNU FriBidi). The paragraph reads in the direction of its first strong letter,
+/// left to right when it has none.
 BidiParagraph resolveBidi(std::u32string_view paragraph);
 
 /// The runs of `paragraph[begin, end)` (one laid-out line) in visual order, left to right.

@@ -85,6 +85,12 @@ struct FontLibrary::Impl {
     const std::string& path = ownBoldFile ? setting.boldPath : setting.regularPath;
     const int index = ownBoldFile ? setting.boldIndex : setting.regularIndex;
     const int size = pixelSize > 0 ? pixelSize : 16;
+    if (path.empty()) {
+      if (!bold)  // a bold face without a file of its own is the regular one, already named
+        log.line("text: font '" + setting.name + "' is not installed (Debian package " + setting.package +
+                 "); its characters fall back to the next font");
+      return;
+    }
     slot.font = TTF_OpenFontIndex(path.c_str(), size, index);
     if (!slot.font) {
       log.line("text: font '" + setting.name + (bold ? "' (bold)" : "'") + " is missing at " + path +

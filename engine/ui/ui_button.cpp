@@ -18,11 +18,18 @@ struct FieldCodec<UIButtonCall> {
     out.target = target;
     out.component = j["component"].get<std::string>();
     out.operation = j["operation"].get<std::string>();
+    out.argument.clear();
+    if (const auto argument = j.find("argument"); argument != j.end()) {
+      if (argument->is_string()) out.argument = argument->get<std::string>();
+      else if (argument->is_number_integer()) out.argument = std::to_string(argument->get<long long>());
+      else return "expected a text or an integer for \"argument\"";
+    }
     return {};
   }
   static void copy(const UIButtonCall& from, UIButtonCall& to, const CloneMap& clones) {
     to.component = from.component;
     to.operation = from.operation;
+    to.argument = from.argument;
     FieldCodec<Ref<GameObject>>::copy(from.target, to.target, clones);
   }
 };
@@ -52,7 +59,7 @@ void UIButton::click() {
       engine().log().line("ui: button '" + gameObject().name() + "': '" + target->name() + "' has no " + call.component);
       continue;
     }
-    found->callOperation(call.operation);
+    found->callOperation(call.operation, call.argument);
   }
   // A listener may clear the list (rebinding a button): run a copy.
   const std::vector<std::function<void()>> toRun = listeners;

@@ -14,11 +14,13 @@ class GameObject;
 class UIGraphic;
 
 /// One operation a button calls: a component on an object, by their names. Scene files write
-/// {"target": "/Path/To/Object", "component": "GameManager", "operation": "Replay"}.
+/// {"target": "/Path/To/Object", "component": "GameManager", "operation": "Replay"}, with an
+/// optional "argument" (a text or an integer) for an operation that takes one.
 struct UIButtonCall {
   Ref<GameObject> target;
   std::string component;
   std::string operation;
+  std::string argument;
 };
 
 /// A clickable element: tints its graphic while pressed and, on a click, calls its operations

@@ -10,16 +10,8 @@
 namespace pelloran {
 
 void UILabel::reflect(TypeInfo& type) {
-  Reflector<UILabel>(type, "UILabel")
-      .field("color", static_cast<Color UILabel::*>(&UIGraphic::color))
-      .field("raycastTarget", static_cast<bool UILabel::*>(&UIGraphic::raycastTarget))
-      .field("text", &UILabel::text)
-      .field("fontSize", &UILabel::fontSize)
-      .field("bold", &UILabel::bold)
-      .field("lineSpacing", &UILabel::lineSpacing)
-      .field("alignment", &UILabel::alignment)
-      .field("wrap", &UILabel::wrap)
-      .field("richText", &UILabel::richText);
+  Reflector<UILabel> r(type, "UILabel");
+  reflectLabelFields(r);
 }
 
 TextStyle UILabel::styleFor(float outputScale) const {

@@ -7,12 +7,28 @@
 
 namespace pelloran {
 
+template <class T>
+class Reflector;
+
 /// A text inside its rectangle: font size in design pixels, bold, line spacing, alignment,
 /// wrapping to the rectangle's width, `<color=…>` tags. Any of the game's thirteen languages;
 /// the image is made once per change of text or style and cached.
 class UILabel : public UIGraphic {
  public:
   static void reflect(TypeInfo& type);
+  /// Declares the label's saved fields on the reflector of a label type built on this one.
+  template <class T>
+  static Reflector<T>& reflectLabelFields(Reflector<T>& r) {
+    return r.field("color", static_cast<Color T::*>(&UIGraphic::color))
+        .field("raycastTarget", static_cast<bool T::*>(&UIGraphic::raycastTarget))
+        .field("text", static_cast<std::string T::*>(&UILabel::text))
+        .field("fontSize", static_cast<int T::*>(&UILabel::fontSize))
+        .field("bold", static_cast<bool T::*>(&UILabel::bold))
+        .field("lineSpacing", static_cast<float T::*>(&UILabel::lineSpacing))
+        .field("alignment", static_cast<TextAlignment T::*>(&UILabel::alignment))
+        .field("wrap", static_cast<bool T::*>(&UILabel::wrap))
+        .field("richText", static_cast<bool T::*>(&UILabel::richText));
+  }
 
   std::string text;
   /// Em size, design pixels.

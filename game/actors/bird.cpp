@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/game_variables.h"
@@ -27,6 +28,17 @@ constexpr int kGroundTapContacts = 6;
 constexpr float kTapPitchDivisor = 0.1f;
 
 bool soundOn(Engine& engine) { return engine.store().getInt(kSoundKey) == 1; }
+
+// A trail drawn over its ball leaves a white wedge on it at rest: it goes just behind the ball's
+// own sprite. Without a sprite there is nothing to hide, and the trail keeps the front layer.
+void placeTrailBehind(TrailRenderer& trail, const SpriteRenderer* sprite) {
+  if (!sprite) {
+    trail.sortingLayer = "Foreground";
+    return;
+  }
+  trail.sortingLayer = sprite->sortingLayer;
+  trail.orderInLayer = sprite->orderInLayer - 1;
+}
 }  // namespace
 
 void deleteBrokenFragments(Engine& engine) {
@@ -54,7 +66,7 @@ void Bird::InitializeVariables() {
   audioSource = self.getComponent<AudioSource>();
   if (TrailRenderer* trail = lineRenderer.get()) {
     trail->setEnabled(false);
-    trail->sortingLayer = "Foreground";
+    placeTrailBehind(*trail, self.getComponent<SpriteRenderer>());
   }
   if (Rigidbody2D* body = myBody.get()) body->setBodyType(RigidbodyType2D::Kinematic);
   if (CircleCollider2D* collider = myCollider.get()) collider->setRadius(GameVariables::BirdColliderRadiusBig);

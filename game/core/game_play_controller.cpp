@@ -8,6 +8,8 @@
 #include "game/core/global.h"
 #include "game/core/level_navigation.h"
 #include "game/core/levels.h"
+#include "game/menus/scene_change.h"
+#include "game/services/ad_script.h"
 
 namespace pelloran {
 
@@ -72,11 +74,12 @@ void GamePlayController::pause() {
   engine().time().timeScale = 0.0f;
   showPlayButtons(false);
   setShown(gamePausePanel, true);
+  AdScript* ads = AdScript::instance.get();
   if (++count >= kPausesPerInterstitial) {
     count = 0;
-    askAds("showGoogleInterstetial");
+    if (ads) ads->showGoogleInterstetial();
   }
-  askAds("showAdmobBanner");
+  if (ads) ads->showAdmobBanner();
 }
 
 void GamePlayController::resume() {

@@ -7,6 +7,7 @@
 #include "game/core/level_buildup.h"
 #include "game/core/level_navigation.h"
 #include "game/core/levels.h"
+#include "game/menus/scene_change.h"
 
 namespace pelloran {
 
@@ -47,6 +48,8 @@ void GamePlayControllerTut::doneSelected() {
 void GamePlayControllerTut::GoBack() {
   GameScript::sceneName = kLevelSelectScene;
   GameScript::isGameOver = true;
+  // The game-over step alone changes no scene: asked as a replay, the level selection loads.
+  GameScript::isReplay = true;
 }
 
 }  // namespace pelloran

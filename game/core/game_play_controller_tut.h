@@ -25,7 +25,7 @@ class GamePlayControllerTut : public Component {
 
   /// The tutorial is done: the first ball comes and the structure builds up.
   void doneSelected();
-  /// Leaves the tutorial for the level selection through the ad orchestration's game-over step.
+  /// Leaves the tutorial for the level selection, loaded by the ad orchestration.
   void GoBack();
 
   void awake() override;

@@ -1,7 +1,7 @@
 #include "game/core/game_script.h"
 
 #include "engine/core/reflector.h"
-#include "game/core/level_navigation.h"
+#include "game/services/ad_script.h"
 
 namespace pelloran {
 
@@ -17,7 +17,7 @@ void GameScript::GameOver() {
 void GameScript::start() {
   isGameOver = false;
   isReplay = false;
-  askAds("resetData");
+  if (AdScript* ads = AdScript::instance.get()) ads->resetData();
 }
 
 }  // namespace pelloran

@@ -1,10 +1,9 @@
 #include "game/core/level_navigation.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
-#include "game/menus/audio_manager.h"
+#include "game/menus/scene_loader.h"
 #include "game/services/ad_script.h"
 
 namespace pelloran {
@@ -13,19 +12,9 @@ void setShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.get()) o->setActive(shown);
 }
 
-void playClick(Engine& engine) {
-  if (AudioSource* click = AudioManager::soundSource(engine, &AudioManager::ClickSound)) click->play();
-}
-
-void askAds(std::string_view operation) {
-  if (AdScript* ads = AdScript::instance.get()) ads->callOperation(operation);
-}
-
 void hideBanner() {
   if (AdScript* ads = AdScript::instance.get()) ads->hideAdmobBanner();
 }
-
-void loadBehindOverlay(Engine& engine, std::string_view sceneName) { engine.loadScene(sceneName); }
 
 std::string sceneAfter(int level) {
   const int next = successorLevel(level);
@@ -35,7 +24,7 @@ std::string sceneAfter(int level) {
 void goOnFrom(Engine& engine, int level) {
   if (!isLevel(successorLevel(level)))
     if (const std::optional<World> world = worldOfLevel(level)) Global::world = std::string(worldCode(*world));
-  loadBehindOverlay(engine, sceneAfter(level));
+  SceneLoader::LoadAScene(engine, sceneAfter(level));
 }
 
 }  // namespace pelloran

@@ -118,7 +118,7 @@ void appendBalls(Json& objects, int balls) {
 }
 
 Json buildScene(const Json& level) {
-  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "comment"};
+  static const char* const kKeys[] = {"level", "target", "balls", "world", "pieces", "bottles", "scenery", "note", "comment"};
   for (auto it = level.begin(); it != level.end(); ++it)
     if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
       throw LevelError{"unknown key '" + it.key() + "'"};
@@ -128,6 +128,8 @@ Json buildScene(const Json& level) {
   const int balls = require(level, "balls", &Json::is_number_integer, "a whole number").get<int>();
   if (balls < 1 || balls > 9) throw LevelError{"\"balls\" must be 1 to 9"};
   if (target < 1) throw LevelError{"\"target\" must be at least 1"};
+  if (auto note = level.find("note"); note != level.end() && !note->is_string())
+    throw LevelError{"\"note\" must be a text"};
   const std::string world = std::string(worldCode(*worldOfLevel(number)));
   if (auto w = level.find("world"); w != level.end() && (!w->is_string() || w->get<std::string>() != world))
     throw LevelError{"\"world\" must be \"" + world + "\" for level " + std::to_string(number)};
@@ -148,6 +150,8 @@ Json buildScene(const Json& level) {
     if (!scenery->is_array()) throw LevelError{"\"scenery\" must be a list of objects"};
     for (const Json& o : *scenery) objects.push_back(o);
   }
+  // The ads too; the copy made by the first scene stays and this one removes itself.
+  objects.push_back({{"template", "AdScript"}});
   return Json{{"objects", objects}};
 }
 

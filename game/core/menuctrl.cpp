@@ -5,8 +5,17 @@
 #include "game/core/global.h"
 #include "game/core/level_navigation.h"
 #include "game/core/levels.h"
+#include "game/menus/scene_change.h"
+#include "game/menus/scene_loader.h"
+#include "game/services/ad_script.h"
 
 namespace pelloran {
+
+namespace {
+void resetAds() {
+  if (AdScript* ads = AdScript::instance.get()) ads->resetData();
+}
+}  // namespace
 
 void menuctrl::reflect(TypeInfo& type) {
   Reflector<menuctrl>(type, "menuctrl")
@@ -19,9 +28,9 @@ void menuctrl::Load() {
   Global::tutorialDisplaye = true;
   ++Global::noOfTries;
   playClick(engine());
-  askAds("resetData");
+  resetAds();
   hideBanner();
-  loadBehindOverlay(engine(), levelSceneName(Global::currentLevel));
+  SceneLoader::LoadAScene(engine(), levelSceneName(Global::currentLevel));
 }
 
 void menuctrl::GoBack() {
@@ -34,7 +43,7 @@ void menuctrl::GoBack() {
 
 void menuctrl::NextLevel() {
   hideBanner();
-  askAds("resetData");
+  resetAds();
   playClick(engine());
   Global::noOfTries = 0;
   Global::isSkipActive = false;

@@ -65,6 +65,13 @@ std::optional<Trial> extend(const SolverOptions& options, const std::vector<Shot
   return std::nullopt;
 }
 
+/// A body that gravity moves from the start. Kinematic scenery moves because a script moves it,
+/// and a body hanging at gravity scale 0 waits for a script to let it go: neither falls on its own.
+bool fallsOnItsOwn(const GameObject& o) {
+  const Rigidbody2D* body = o.getComponent<Rigidbody2D>();
+  return body && body->bodyType() == RigidbodyType2D::Dynamic && body->gravityScale() != 0.0f;
+}
+
 }  // namespace
 
 Trial playShots(const SolverOptions& options, const std::vector<Shot>& shots) {
@@ -101,7 +108,7 @@ Stillness checkStillness(const SolverOptions& options, int frames) {
   };
   std::vector<Placed> placed;
   run.engine().forEachObject([&placed](GameObject& o) {
-    if (o.tag() == "Bird" || !o.getComponent<Rigidbody2D>()) return;
+    if (o.tag() == "Bird" || !fallsOnItsOwn(o)) return;
     placed.push_back({Ref<GameObject>(&o), o.name(), o.transform().position2D(), o.transform().angleZDegrees()});
   });
   for (int i = 0; i < frames; ++i) run.engine().runFrame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,9 +32,34 @@ TEST(Log, WritesEveryLineToItsFileAndKeepsTheNewestInMemory) {
 }
 
 TEST(Log, UnwritableFileIsRefused) {
+  testing::TempDir dir;
+  std::ofstream(dir.path() / "plain-file") << "not a folder";
   Log log;
   log.setEchoToStderr(false);
-  EXPECT_FALSE(log.openFile("/nonexistent-folder/game.log"));
+  EXPECT_FALSE(log.openFile((dir.path() / "plain-file" / "game.log").string()));
+}
+
+TEST(Log, MakesItsFolderAndStartsAgainPastTheCap) {
+  testing::TempDir dir;
+  const std::filesystem::path file = dir.path() / "state" / "pelloran" / "game.log";
+  {
+    Log log;
+    log.setEchoToStderr(false);
+    ASSERT_TRUE(log.openFile(file.string()));
+    log.line("first session");
+  }
+  std::filesystem::resize_file(file, Log::kMaxFileBytes + 1);
+  {
+    Log log;
+    log.setEchoToStderr(false);
+    ASSERT_TRUE(log.openFile(file.string()));
+    log.line("second session");
+  }
+  std::ifstream in(file);
+  std::string only;
+  std::getline(in, only);
+  EXPECT_EQ(only, "second session");
+  EXPECT_EQ(std::filesystem::file_size(file.string() + ".old"), Log::kMaxFileBytes + 1);
 }
 
 }  // namespace

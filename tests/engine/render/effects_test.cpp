@@ -161,6 +161,39 @@ TEST_F(EffectsTest, AnimatorMovesBetweenStatesOnIntegerParameters) {
   EXPECT_FLOAT_EQ(bottle.transform().angleZDegrees(), angle);
 }
 
+// A slingshot leans while pulled and only then switches its wobble on: the wobble and the rest
+// after it must end upright (the scene's pose), not on top of that first lean.
+TEST_F(EffectsTest, AnimatorStatesEndOnTheScenePoseWhateverTheAngleWhenSwitchedOn) {
+  ASSERT_TRUE(engine->loadSceneFromText("T", R"({"objects": [{"name": "Fork", "rotation": 5,
+    "components": [{"type": "Animator", "enabled": false, "defaultState": "Rest",
+      "states": [
+        {"name": "Rest", "keys": [{"time": 0, "rotation": 0}]},
+        {"name": "Wobble", "loop": false, "keys": [{"time": 0}, {"time": 0.1, "rotation": -9}, {"time": 0.3, "rotation": 0}]}
+      ],
+      "transitions": [
+        {"to": "Wobble", "parameter": "Action", "value": 1},
+        {"to": "Rest", "parameter": "Action", "value": 0}
+      ]}]}]})", "t.json")) << engine->lastSceneError();
+  GameObject& fork = *engine->find("Fork");
+  Animator& animator = *fork.getComponent<Animator>();
+  frames(1);
+  for (const float lean : {16.0f, -21.0f}) {
+    SCOPED_TRACE(lean);
+    fork.transform().setLocalRotation(rotationZ(lean));
+    animator.setEnabled(true);
+    animator.setInteger("Action", 1);
+    frames(6);
+    EXPECT_NEAR(fork.transform().angleZDegrees(), 5.0f - 9.0f, 1.0f);
+    frames(30);
+    EXPECT_NEAR(fork.transform().angleZDegrees(), 5.0f, 1e-3f);
+    animator.setInteger("Action", 0);
+    frames(2);
+    EXPECT_EQ(animator.currentState(), "Rest");
+    EXPECT_NEAR(fork.transform().angleZDegrees(), 5.0f, 1e-3f);
+    animator.setEnabled(false);
+  }
+}
+
 TEST_F(EffectsTest, AnimatorSceneErrorsNameTheField) {
   EXPECT_FALSE(engine->loadSceneFromText(
       "T", R"({"objects": [{"name": "A", "components": [{"type": "Animator", "states": [{"name": "S", "keys": [{"time": "x"}]}]}]}]})",

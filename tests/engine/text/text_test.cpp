@@ -99,6 +99,48 @@ TEST(BidiTest, DigitsInsideArabicStayLeftToRightAndRunsReverse) {
   EXPECT_TRUE(arabic[0].rightToLeft);
 }
 
+TEST(BidiTest, ArabicWithNumbersAndLatinReadsInTheRightOrder) {
+  // An Arabic sentence holding a decimal number, a percentage and a Latin word: each number
+  // stays one left-to-right run, the Latin word another, and the sentence reads right to left.
+  const std::u32string text = decodeUtf8("المستوى 3.5 من 100% Pelloran");
+  const std::vector<DirectionRun> runs = directionRuns(text);
+  std::vector<std::u32string> pieces;
+  for (const DirectionRun& run : runs) pieces.push_back(text.substr(run.start, run.length));
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(pieces[0], U"Pelloran");
+  EXPECT_FALSE(runs[0].rightToLeft);
+  EXPECT_EQ(pieces[1], U"% ");  // a percent sign after Arabic digits stays with the sentence
+  EXPECT_EQ(pieces[2], U"100");
+  EXPECT_EQ(pieces[4], U"3.5");
+  EXPECT_TRUE(runs[5].rightToLeft);
+  EXPECT_EQ(runs[5].start, 0u);
+  // Line by line: the second line of a wrapped paragraph keeps the paragraph's direction.
+  const BidiParagraph paragraph = resolveBidi(text);
+  EXPECT_TRUE(paragraph.rightToLeft);
+  const std::vector<DirectionRun> tail = visualRuns(text, paragraph, 12, text.size());
+  ASSERT_FALSE(tail.empty());
+  EXPECT_EQ(text.substr(tail.front().start, tail.front().length), U"Pelloran");
+}
+
+TEST(FontSettingsTest, FamiliesAreFoundByNameAndLanguageAndAMissingOneNamesItsPackage) {
+  const FontFaceSetting chinese = installedFace("Noto Sans CJK SC", "Hani", "fonts-noto-cjk", "zh", "zh-cn");
+  const FontFaceSetting japanese = installedFace("Noto Sans CJK JP", "Hani", "fonts-noto-cjk", "ja", "ja");
+  ASSERT_FALSE(chinese.regularPath.empty());
+  EXPECT_EQ(chinese.regularPath, japanese.regularPath);  // one collection, two faces
+  EXPECT_NE(chinese.regularIndex, japanese.regularIndex);
+  EXPECT_FALSE(chinese.boldPath.empty());
+  EXPECT_TRUE(installedFace("Noto Sans Symbols 2", "Zyyy", "fonts-noto-core").boldPath.empty());
+
+  FontSettings settings = FontSettings::defaults();
+  settings.faces.insert(settings.faces.begin(), installedFace("Pelloran Missing Sans", "Latn", "fonts-pelloran-none"));
+  EXPECT_TRUE(settings.faces.front().regularPath.empty());
+  Log log;
+  log.setEchoToStderr(false);
+  FontLibrary fonts(settings, log);
+  EXPECT_GT(fonts.faceFor(U'a', false, ""), 0);
+  EXPECT_TRUE(log.contains("font 'Pelloran Missing Sans' is not installed (Debian package fonts-pelloran-none)"));
+}
+
 TEST_F(TextTest, EveryCharacterOfTheThirteenLanguagesHasARealGlyph) {
   for (const std::string& text : kLanguageTexts) {
     const std::u32string chars = decodeUtf8(text);

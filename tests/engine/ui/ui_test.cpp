@@ -20,8 +20,17 @@ namespace {
 // Counts the operations buttons call and the drags its scroll view reports.
 class UiProbe : public Component, public UIDragListener {
  public:
-  static void reflect(TypeInfo& type) { Reflector<UiProbe>(type, "UiProbe").operation("Replay", &UiProbe::Replay); }
+  static void reflect(TypeInfo& type) {
+    Reflector<UiProbe>(type, "UiProbe")
+        .operation("Replay", &UiProbe::Replay)
+        .operation("Pick", &UiProbe::Pick)
+        .operation("Choose", &UiProbe::Choose);
+  }
   void Replay() { ++replays; }
+  void Pick(int level) { picked.push_back(level); }
+  void Choose(std::string world) { chosen.push_back(std::move(world)); }
+  std::vector<int> picked;
+  std::vector<std::string> chosen;
   void onBeginDrag(const UIPointerEvent&) override { ++dragBegins; }
   void onDrag(const UIPointerEvent&) override { ++drags; }
   void onEndDrag(const UIPointerEvent&) override { ++dragEnds; }
@@ -106,6 +115,32 @@ TEST_F(UiTest, AClickReachesTheBoundOperationUnlessTheButtonCannotTakeIt) {
   engine->find("Canvas/Panel")->setActive(false);
   tap({1000, 600});
   EXPECT_EQ(game().replays, 3);
+}
+
+TEST_F(UiTest, AButtonPassesItsBoundArgumentOnlyWhenTheOperationCanTakeIt) {
+  constexpr const char* kButtons = R"({"objects": [{"name": "Game", "components": [{"type": "UiProbe"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}], "children": [
+      {"name": "Level", "components": [{"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 213}]}]},
+      {"name": "World", "components": [{"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Choose", "argument": "D"}]}]},
+      {"name": "Wrong", "components": [{"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": "12x"}]}]}]}]})";
+  ASSERT_TRUE(engine->loadSceneFromText("Buttons", kButtons, "buttons.json")) << engine->lastSceneError();
+  engine.frames(1);
+  for (const char* button : {"Canvas/Level", "Canvas/World", "Canvas/Wrong"})
+    engine->find(button)->getComponent<UIButton>()->click();
+  EXPECT_EQ(game().picked, std::vector<int>{213});
+  EXPECT_EQ(game().chosen, std::vector<std::string>{"D"});
+  EXPECT_TRUE(engine->log().contains("UiProbe.Pick cannot take the argument '12x'"));
+
+  constexpr const char* kBadArgument = R"({"objects": [{"name": "Game", "components": [{"type": "UiProbe"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}], "children": [
+      {"name": "Level", "components": [{"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": [1]}]}]}]}]})";
+  EXPECT_FALSE(engine->loadSceneFromText("Bad", kBadArgument, "bad.json"));
+  EXPECT_NE(engine->lastSceneError().find("expected a text or an integer for \"argument\""), std::string::npos)
+      << engine->lastSceneError();
 }
 
 TEST_F(UiTest, TheScrollViewMovesItsContentAndReportsItsDrags) {

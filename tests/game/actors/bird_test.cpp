@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "tests/game/actors/level_fixture.h"
 
@@ -49,7 +50,20 @@ TEST_F(BirdTest, CreationHoldsTheBallStillWithTheLargeRadiusAndTrailOff) {
   EXPECT_EQ(bird.myBody->bodyType(), RigidbodyType2D::Kinematic);
   EXPECT_FLOAT_EQ(bird.myCollider->radius(), 4.5f);
   EXPECT_FALSE(bird.lineRenderer->enabled());
-  EXPECT_EQ(bird.lineRenderer->sortingLayer, "Foreground");
+}
+
+// The trail goes behind what leaves it: drawn over the ball it shows as a wedge on a resting ball.
+TEST_F(BirdTest, TheTrailDrawsJustBehindTheBallsSprite) {
+  ASSERT_TRUE(engine->loadSceneFromText("T", R"({"objects": [{"name": "ball", "tag": "Bird", "components": [
+    {"type": "Bird"}, {"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}, {"type": "TrailRenderer"},
+    {"type": "SpriteRenderer", "sprite": "ball.svg", "orderInLayer": 5}]}]})", "t.json")) << engine->lastSceneError();
+  GameObject& b = *engine->find("ball");
+  Bird& bird = *b.getComponent<Bird>();
+  engine.frames(1);
+  bird.OnThrow();
+  const SortKey trail = bird.lineRenderer->sortKey(), sprite = b.getComponent<SpriteRenderer>()->sortKey();
+  EXPECT_EQ(trail.layer, sprite.layer);
+  EXPECT_LT(trail.order, sprite.order);
 }
 
 TEST_F(BirdTest, RemovalTimes) {

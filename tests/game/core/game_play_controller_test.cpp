@@ -7,10 +7,15 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/game_play_controller.h"
 #include "game/menus/audio_manager.h"
+#include "game/services/services_host.h"
+#include "platform/ads/ad_mediation.h"
 #include "tests/game/core/in_level_fixture.h"
 
 namespace pelloran::testing {
 namespace {
+
+/// Long enough for every ad network of the default settings to have loaded.
+constexpr float kAllAdsLoadedSeconds = 2.5f;
 
 class GamePlayControllerTest : public InLevelTest {
  protected:
@@ -50,24 +55,32 @@ TEST_F(GamePlayControllerTest, PauseStopsTheGameUntilResume) {
   EXPECT_GT(engine->time().time, stopped);
 }
 
-TEST_F(GamePlayControllerTest, EveryThirdPauseAcrossLevelsAsksForAnInterstitial) {
-  NotingAdScript& noted = ads();
+TEST_F(GamePlayControllerTest, EveryThirdPauseAcrossLevelsShowsAnInterstitialEveryPauseTheBanner) {
   play(2);
+  engine.seconds(kAllAdsLoadedSeconds);
+  AdMediation& ads = ServicesHost::of(*engine).ads();
   for (int i = 0; i < 2; ++i) {
     tap(kPauseButton);
+    EXPECT_TRUE(ads.banner());
+    EXPECT_FALSE(ads.overlay());
     tap(kResume);
+    EXPECT_FALSE(ads.banner());
   }
-  EXPECT_EQ(noted.times("showGoogleInterstetial"), 0);
   play(3);
   tap(kPauseButton);
-  EXPECT_EQ(noted.times("showGoogleInterstetial"), 1) << "the third pause, the first in this level";
+  EXPECT_TRUE(ads.overlay()) << "the third pause, the first in this level";
   EXPECT_EQ(GamePlayController::count, 0);
-  for (int i = 0; i < 3; ++i) {
+  // Paused, the clock stands still, but the ad runs on real time: close it once it lets us, and
+  // give its network the time to load the next one.
+  for (int frame = 0; frame < 60 * 30 && !ads.overlay()->closable(); ++frame) engine.frames(1);
+  ads.closeOverlay();
+  engine.frames(static_cast<int>(60 * kAllAdsLoadedSeconds));
+  ASSERT_FALSE(ads.overlay());
+  for (int pause = 4; pause <= 6; ++pause) {
     tap(kResume);
     tap(kPauseButton);
+    EXPECT_EQ(ads.overlay().has_value(), pause == 6) << pause;
   }
-  EXPECT_EQ(noted.times("showGoogleInterstetial"), 2) << "and the sixth";
-  EXPECT_EQ(noted.times("showAdmobBanner"), 6) << "every pause shows the banner";
 }
 
 struct SoundCase {
@@ -114,28 +127,34 @@ TEST_F(GamePlayControllerTest, MutingClicksAndStopsTheMusicTurningSoundOnDoesNot
   EXPECT_TRUE(forestMusic().isPlaying()) << "the music is back within a frame";
 }
 
-TEST_F(GamePlayControllerTest, ReplayHandsTheLevelToTheAdOrchestrationAndRestartsTheClock) {
+TEST_F(GamePlayControllerTest, ReplayFromThePausePanelPlaysTheLevelAgainWithTheClockRunning) {
   play(5);
   Global::noOfTries = 1;
   const int threshold = Global::retryCount;
+  const Ref<GameManager> first(engine->findObjectOfType<GameManager>());
   tap(kPauseButton);
   tap("Level/Canvas/GamePausePanel/Panel/Replay");
   EXPECT_EQ(engine->time().timeScale, 1.0f);
   EXPECT_TRUE(Global::tutorialDisplaye);
   EXPECT_EQ(Global::noOfTries, 2);
   EXPECT_EQ(Global::retryCount, threshold + 1);
-  EXPECT_TRUE(GameScript::isReplay);
   EXPECT_EQ(GameScript::sceneName, "LEVEL5");
+  engine.frames(2);
+  EXPECT_FALSE(first) << "the ad orchestration loaded the level again";
+  EXPECT_EQ(engine->activeSceneName(), "LEVEL5");
+  EXPECT_TRUE(engine->findObjectOfType<GameManager>());
 }
 
-TEST_F(GamePlayControllerTest, ASceneStartLowersTheHandOverFlagsAndResetsTheAds) {
-  NotingAdScript& noted = ads();
+TEST_F(GamePlayControllerTest, ASceneStartLetsTheAdOrchestrationDecideAfresh) {
+  play(2);
+  adScript().hasShownAdOneTime = true;
   GameScript::isGameOver = true;
   GameScript::isReplay = true;
-  play(2);
+  ASSERT_TRUE(engine->loadSceneNow(levelSceneName(3)));
+  engine.frames(2);
   EXPECT_FALSE(GameScript::isGameOver);
   EXPECT_FALSE(GameScript::isReplay);
-  EXPECT_EQ(noted.times("resetData"), 1);
+  EXPECT_FALSE(adScript().hasShownAdOneTime);
 }
 
 struct LeaveCase {

@@ -1,16 +1,16 @@
 #pragma once
 
 // The real level scenes, played headless as a player would: taps on their buttons, the back key,
-// frames. Scenes that are not level files here (the menus, levels of other worlds) load as empty
-// stand-ins, so a test can see which scene a button led to. An ad orchestration stand-in notes
-// what the controls ask of it.
+// frames. Scenes without a file yet load as empty stand-ins, so a test can see which scene a
+// button led to.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/reflector.h"
 #include "engine/engine.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_rect.h"
@@ -23,32 +23,17 @@
 
 namespace pelloran::testing {
 
-/// The ad orchestration with the operations the controls ask for, each noted by name.
-class NotingAdScript : public AdScript {
- public:
-  std::vector<std::string> asked;
-
-  static void reflect(TypeInfo& type) {
-    AdScript::reflect(type);
-    type.name = "NotingAdScript";
-    for (const char* name : {"showAdmobBanner", "showGoogleInterstetial", "resetData"})
-      type.operations.push_back({name, [name](Component& c) { static_cast<NotingAdScript&>(c).asked.push_back(name); }});
-  }
-
-  int times(const std::string& operation) const {
-    int n = 0;
-    for (const std::string& a : asked) n += a == operation ? 1 : 0;
-    return n;
-  }
-};
-
 class InLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetGameStatics();
     prepareGame(*engine);
-    TypeRegistry::ensure<NotingAdScript>();
-    engine->addSceneSource([](std::string_view name) -> std::optional<SceneDocument> {
+    const std::filesystem::path content = engine->config().contentDir;
+    engine->addSceneSource([content](std::string_view name) -> std::optional<SceneDocument> {
+      const std::optional<int> level = levelFromSceneName(name);
+      const std::filesystem::path file = level ? content / "levels" / (std::to_string(*level) + ".json")
+                                               : content / "scenes" / (std::string(name) + ".json");
+      if (std::filesystem::exists(file)) return std::nullopt;
       return SceneDocument{R"({"objects": [{"name": "Stand-in"}]})", std::string(name) + ".json", {}};
     });
   }
@@ -60,11 +45,8 @@ class InLevelTest : public ::testing::Test {
     engine.frames(1);
   }
 
-  /// An ad orchestration that outlives scene loads, as the real one does.
-  NotingAdScript& ads() {
-    if (!AdScript::instance) engine->createObject("Ads").addComponent<NotingAdScript>();
-    return static_cast<NotingAdScript&>(*AdScript::instance);
-  }
+  /// The ad orchestration every level carries, kept across scene loads.
+  AdScript& adScript() { return *AdScript::instance; }
 
   GameObject& object(const std::string& path) {
     GameObject* o = engine->find(path);

@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::json;
 
 TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
-  const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3,
+  const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3, "note": "a plank to tip",
       "pieces": [{"kind": "plank_wood", "position": [9, -2], "rotation": 90}],
       "bottles": [{"kind": "bottle_green", "position": [9, -1]}],
       "scenery": [{"name": "Rock"}]})",
@@ -21,7 +21,7 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   ASSERT_TRUE(doc.error.empty()) << doc.error;
   const Json scene = Json::parse(doc.text);
   const Json& objects = scene["objects"];
-  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u);
+  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u + 1u);
   EXPECT_EQ(objects[0]["template"], "World_N");
   EXPECT_EQ(objects[1]["template"], "AudioManager");
   EXPECT_EQ(objects[2]["template"], "SoundsHandler");
@@ -40,6 +40,7 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   EXPECT_EQ(structure["children"][0]["rotation"], 90);
   EXPECT_EQ(structure["children"][1]["template"], "bottles/bottle_green");
   EXPECT_EQ(objects[9]["name"], "Rock");
+  EXPECT_EQ(objects[10]["template"], "AdScript");
 }
 
 // The structure builds up in the order of its children: what rests on something comes after it.
@@ -72,6 +73,7 @@ TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {
       {R"({"level": 2, "target": 1, "balls": 2, "bottles": [{"kind": "x", "colour": 1}]})",
        "bottles[0]: unknown key 'colour'"},
       {R"({"level": 2, "target": 1, "balls": 2, "stars": 3})", "unknown key 'stars'"},
+      {R"({"level": 2, "target": 1, "balls": 2, "note": ["a", "b"]})", "\"note\" must be a text"},
   };
   for (auto [text, expected] : cases) {
     const SceneDocument doc = buildLevelScene(text, "levels/2.json");

@@ -40,8 +40,10 @@ class RecordingAdScript : public AdScript {
   static void reflect(TypeInfo& type) {
     AdScript::reflect(type);
     type.name = "ResultRecordingAdScript";
-    for (const char* name : {"watchSkipLevelRewardVideo", "watchContinueRewardedVideo"})
-      type.operations.push_back({name, [name](Component& c) { static_cast<RecordingAdScript&>(c).requests.push_back(name); }});
+    // The recorder takes the place of the real offers, which would start a video.
+    for (OperationInfo& op : type.operations)
+      if (op.name == "watchSkipLevelRewardVideo" || op.name == "watchContinueRewardedVideo")
+        op.call = [name = op.name](Component& c) { static_cast<RecordingAdScript&>(c).requests.push_back(name); };
   }
 };
 
@@ -249,9 +251,10 @@ TEST_F(ResultTest, StaleTimersChangeNothing) {
 
 TEST_F(ResultTest, NoBottleOnTheLastShotOffersTheExtraBallAfterATenthOfASecond) {
   loadLevel2();
-  AdScript::rewardLoaded = true;
   for (int frame = 0; frame < 300 && GameManager::gameState != GameState::Playing; ++frame) engine.frames(1);
   ASSERT_EQ(GameManager::gameState, GameState::Playing);
+  // Ready once the level has started: its start resets the ads' per-scene data.
+  AdScript::rewardLoaded = true;
   // The last ball has flown and nothing fell.
   controller().currentBirdIndex = static_cast<int>(controller().birds.size()) - 1;
   GameManager::gameState = GameState::BirdMovingToSlingshot;
@@ -277,6 +280,9 @@ TEST_F(ResultTest, SkipLevelRewardStoresOneStarOverThreeAndMovesOn) {
 
 TEST_F(ResultTest, SkipButtonAndPopUpsOnceEachAndForwardedToTheAds) {
   loadLevel2();
+  // The recorder takes the place of the level's own ad controller.
+  engine->destroy(AdScript::instance->gameObject());
+  AdScript::instance = Ref<AdScript>();
   GameObject& ads = engine->createObject("Ads");
   auto& recorder = ads.addComponent<RecordingAdScript>();
   ASSERT_EQ(AdScript::instance.get(), &recorder);

@@ -4,10 +4,16 @@
 
 #include <bit>
 #include <cstdint>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -89,39 +95,71 @@ class RecordedLevel {
   bool started = false;
 };
 
+/// A committed recording that clears a level, with the stars its header says the replay stores.
 struct ClearingRecording {
-  int level;
-  const char* file;
+  int level = 0;
+  std::string file;
+  int headerStars = -1;
 };
+
+void PrintTo(const ClearingRecording& recording, std::ostream* out) { *out << recording.file; }
+
+/// The stars a solver-written header names ("# LEVEL11: cleared with 5 of 6 balls, 2 stars."), or -1.
+int headerStars(const std::string& recording) {
+  static const std::regex header(R"(^# LEVEL\d+: cleared with \d+ of \d+ balls, (\d) stars\.)");
+  std::smatch match;
+  return std::regex_search(recording, match, header) ? std::stoi(match[1]) : -1;
+}
+
+/// Every level<N>_clear.txt and level<N>_three_stars.txt in the recordings folder, by level.
+std::vector<ClearingRecording> clearingRecordings() {
+  static const std::regex name(R"(level(\d+)_(clear|three_stars)\.txt)");
+  std::vector<ClearingRecording> found;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLORAN_TEST_DATA_DIR) + "/recordings")) {
+    const std::string file = entry.path().filename().string();
+    std::smatch match;
+    if (!std::regex_match(file, match, name)) continue;
+    found.push_back({std::stoi(match[1]), file, headerStars(readRecording(file))});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return std::tie(a.level, a.file) < std::tie(b.level, b.file); });
+  return found;
+}
 
 class LevelClearRecording : public ::testing::TestWithParam<ClearingRecording> {};
 
-TEST_P(LevelClearRecording, StoresTheLevelsStars) {
+TEST_P(LevelClearRecording, StoresTheStarsItsHeaderStates) {
   const ClearingRecording& c = GetParam();
+  ASSERT_GE(c.headerStars, 1) << c.file << " has no solver header naming its stars";
+  if (c.file.ends_with("_three_stars.txt")) {
+    EXPECT_EQ(c.headerStars, 3) << c.file;
+  }
   RecordedLevel play(c.level, c.file);
   ASSERT_TRUE(play.ready());
   play.playUntil([&] { return play.stars() > 0; });
   EXPECT_GE(Global::count, Global::target);
-  EXPECT_GE(play.stars(), 1);
-  EXPECT_LE(play.stars(), 3);
+  EXPECT_EQ(play.stars(), c.headerStars) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorded, LevelClearRecording,
-                         ::testing::Values(ClearingRecording{1, "level1_clear.txt"},
-                                           ClearingRecording{2, "level2_clear.txt"},
-                                           ClearingRecording{3, "level3_clear.txt"},
-                                           ClearingRecording{4, "level4_clear.txt"},
-                                           ClearingRecording{5, "level5_clear.txt"},
-                                           ClearingRecording{6, "level6_clear.txt"},
-                                           ClearingRecording{7, "level7_clear.txt"},
-                                           ClearingRecording{8, "level8_clear.txt"},
-                                           ClearingRecording{9, "level9_clear.txt"},
-                                           ClearingRecording{10, "level10_clear.txt"},
-                                           ClearingRecording{11, "level11_clear.txt"},
-                                           ClearingRecording{12, "level12_clear.txt"}),
+INSTANTIATE_TEST_SUITE_P(Recorded, LevelClearRecording, ::testing::ValuesIn(clearingRecordings()),
                          [](const ::testing::TestParamInfo<ClearingRecording>& param) {
-                           return "Level" + std::to_string(param.param.level);
+                           std::string label = param.param.file.substr(0, param.param.file.size() - 4);
+                           label[0] = 'L';
+                           return label;
                          });
+
+TEST(LevelRecording, EveryExistingLevelHasAClearingRecording) {
+  std::set<int> recorded;
+  for (const ClearingRecording& c : clearingRecordings()) recorded.insert(c.level);
+  for (World world : {World::Forest, World::Desert, World::Snow}) {
+    for (int level : levelsOfWorld(world)) {
+      const std::string file = std::string(PELLORAN_CONTENT_DIR) + "/levels/" + std::to_string(level) + ".json";
+      if (std::filesystem::exists(file)) {
+        EXPECT_TRUE(recorded.contains(level)) << "level " << level << " has no clearing recording";
+      }
+    }
+  }
+}
 
 TEST(LevelRecording, ThrowingEveryBallAwayLosesLevel2) {
   RecordedLevel play(2, "level2_all_balls_lost.txt");

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+
+namespace pelloran {
+
+/// Spins its object clockwise (as the player sees it) half a turn per second of game time.
+class Rotate : public Component {
+ public:
+  static void reflect(TypeInfo& type);
+  void update() override;
+};
+
+/// Spins its object `degrees` per second of game time; positive values turn counter-clockwise.
+class Rotate2 : public Component {
+ public:
+  static void reflect(TypeInfo& type);
+  void update() override;
+
+  std::int32_t degrees = 0;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,189 @@
+#include "game/services/ad_overlay_view.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
+#include "game/services/service_ui.h"
+#include "platform/ads/ad_mediation.h"
+
+namespace pelloran {
+
+namespace {
+
+constexpr int kBannerOrder = 900;
+constexpr int kOverlayOrder = 1000;
+constexpr int kDebugOrder = 1100;
+constexpr Vec2 kCloseAt{585.0f, 305.0f};
+constexpr Vec2 kCloseSize{80.0f, 80.0f};
+constexpr float kVideoWidth = 1000.0f;
+
+/// The game's own promotions: its worlds and its level selection.
+struct Promotion {
+  const char* sky;
+  const char* far;
+  const char* title;
+  const char* text;
+};
+constexpr Promotion kPromotions[] = {
+    {"bg_desert_sky.svg", "bg_desert_far.svg", "The desert is waiting",
+     "Collect stars in the forest to open 36 more levels under the sun."},
+    {"bg_snow_sky.svg", "bg_snow_far.svg", "Snow and ice ahead",
+     "Slippery planks, frozen bottles: the snow world opens with your stars."},
+    {"bg_forest_sky.svg", "bg_forest_far.svg", "Every level, one screen",
+     "Pick any level you have opened from the level selection and go for three stars."},
+};
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.get(); o && o->activeSelf() != shown) o->setActive(shown);
+}
+
+}  // namespace
+
+AdOverlayView::AdOverlayView(GameObject& parent, AdMediation& mediation) : ads(mediation) {
+  buildBanner(service_ui::canvas(parent, "Ad banner", kBannerOrder));
+  GameObject& overlays = service_ui::canvas(parent, "Ad overlay", kOverlayOrder);
+  buildInterstitial(overlays);
+  buildRewarded(overlays);
+  GameObject& debug = service_ui::canvas(parent, "Ad debug log", kDebugOrder);
+  debugPanel = &service_ui::block(debug, "Panel", Vec2(-400.0f, -150.0f), Vec2(460.0f, 380.0f), service_ui::kShade);
+  debugText = &service_ui::label(*debugPanel, "Lines", Vec2(0.0f), Vec2(440.0f, 360.0f), "", 15, service_ui::kWhite,
+                                 TextAlignment::LowerLeft);
+  setShown(debugPanel, false);
+}
+
+void AdOverlayView::buildInterstitial(GameObject& root) {
+  GameObject& screen = service_ui::fill(root, "Interstitial", service_ui::kShade);
+  interstitial = &screen;
+  service_ui::label(screen, "Ad tag", Vec2(-590.0f, 320.0f), Vec2(80.0f, 40.0f), "Ad", 22, service_ui::kWhite);
+  GameObject& card = service_ui::block(screen, "Card", Vec2(0.0f, -10.0f), Vec2(820.0f, 560.0f), service_ui::kCard);
+  promotionSky = service_ui::block(card, "Sky", Vec2(0.0f, 80.0f), Vec2(760.0f, 340.0f), service_ui::kWhite)
+                     .getComponent<UIImage>();
+  promotionFar = service_ui::block(card, "Hills", Vec2(0.0f, 80.0f), Vec2(760.0f, 340.0f), service_ui::kWhite)
+                     .getComponent<UIImage>();
+  service_ui::block(card, "Ball", Vec2(-250.0f, 40.0f), Vec2(90.0f, 90.0f), service_ui::kWhite, "ball.svg");
+  service_ui::block(card, "Bottle", Vec2(250.0f, 60.0f), Vec2(60.0f, 150.0f), service_ui::kWhite, "bottle_green.svg");
+  promotionTitle = &service_ui::label(card, "Title", Vec2(0.0f, -140.0f), Vec2(760.0f, 60.0f), "", 40, service_ui::kInk);
+  promotionText = &service_ui::label(card, "Text", Vec2(0.0f, -215.0f), Vec2(720.0f, 90.0f), "", 24,
+                                     service_ui::kAccent);
+  interstitialWait =
+      &service_ui::label(screen, "Wait", kCloseAt, kCloseSize, "", 30, service_ui::kWhite, TextAlignment::MiddleCenter);
+  GameObject& close = service_ui::block(screen, "Close", kCloseAt, kCloseSize, service_ui::kWhite, "button_close.svg");
+  close.getComponent<UIImage>()->raycastTarget = true;
+  close.addComponent<UIButton>().addClickListener([this] { ads.closeOverlay(); });
+  interstitialClose = &close;
+  screen.setActive(false);
+}
+
+void AdOverlayView::buildRewarded(GameObject& root) {
+  GameObject& screen = service_ui::fill(root, "Rewarded video", Color{0.0f, 0.0f, 0.0f, 1.0f});
+  rewarded = &screen;
+  service_ui::block(screen, "Sky", Vec2(0.0f, 20.0f), Vec2(kVideoWidth, 560.0f), service_ui::kWhite,
+                    "bg_forest_sky.svg");
+  service_ui::block(screen, "Hills", Vec2(0.0f, 20.0f), Vec2(kVideoWidth, 560.0f), service_ui::kWhite,
+                    "bg_forest_mid.svg");
+  rewardedBall = &service_ui::block(screen, "Ball", Vec2(-400.0f, -100.0f), Vec2(80.0f, 80.0f), service_ui::kWhite,
+                                    "ball.svg");
+  service_ui::block(screen, "Bottles", Vec2(380.0f, -130.0f), Vec2(70.0f, 170.0f), service_ui::kWhite,
+                    "bottle_brown.svg");
+  service_ui::block(screen, "Track", Vec2(0.0f, -300.0f), Vec2(kVideoWidth, 14.0f), Color{0.3f, 0.3f, 0.3f, 1.0f});
+  GameObject& bar = service_ui::block(screen, "Progress", Vec2(0.0f, -300.0f), Vec2(kVideoWidth, 14.0f),
+                                      service_ui::kAccent);
+  rewardedProgress = bar.getComponent<UIImage>();
+  rewardedProgress->filled = true;
+  rewardedProgress->fillMethod = FillMethod::Horizontal;
+  rewardedCountdown = &service_ui::label(screen, "Countdown", Vec2(-420.0f, 310.0f), Vec2(400.0f, 50.0f), "", 28,
+                                         service_ui::kWhite, TextAlignment::MiddleLeft);
+  GameObject& close = service_ui::block(screen, "Close", kCloseAt, kCloseSize, service_ui::kWhite, "button_close.svg");
+  close.getComponent<UIImage>()->raycastTarget = true;
+  close.addComponent<UIButton>().addClickListener([this] { ads.closeOverlay(); });
+  screen.setActive(false);
+}
+
+void AdOverlayView::buildBanner(GameObject& root) {
+  GameObject& strip = root.engine().createObject("Banner", &root);
+  UIRect& rect = strip.addComponent<UIRect>();
+  rect.anchorMin = Vec2(0.5f, 0.0f);
+  rect.anchorMax = Vec2(0.5f, 0.0f);
+  rect.pivot = Vec2(0.5f, 0.0f);
+  strip.addComponent<UIImage>().color = service_ui::kCard;
+  service_ui::block(strip, "Ball", Vec2(-260.0f, 0.0f), Vec2(44.0f, 44.0f), service_ui::kWhite, "ball.svg");
+  service_ui::label(strip, "Text", Vec2(20.0f, 0.0f), Vec2(520.0f, 50.0f), "Three worlds of bottles to topple", 22,
+                    service_ui::kInk);
+  banner = &root;
+  bannerStrip = &strip;
+  root.setActive(false);
+}
+
+void AdOverlayView::present() {
+  presentInterstitial();
+  presentRewarded();
+  presentBanner();
+  presentDebugLog();
+}
+
+void AdOverlayView::presentInterstitial() {
+  const std::optional<AdOverlay>& overlay = ads.overlay();
+  const bool on = overlay && overlay->format == AdFormat::Interstitial;
+  if (on && !interstitialOnScreen) {
+    const Promotion& shown = kPromotions[promotion++ % std::size(kPromotions)];
+    if (promotionSky) promotionSky->sprite = shown.sky;
+    if (promotionFar) promotionFar->sprite = shown.far;
+    if (promotionTitle) promotionTitle->setText(shown.title);
+    if (promotionText) promotionText->setText(shown.text);
+  }
+  if (on != interstitialOnScreen) shownSeconds = -1;
+  interstitialOnScreen = on;
+  setShown(interstitial, on);
+  if (!on) return;
+  setShown(interstitialClose, overlay->closable());
+  const int left = overlay->closable() ? 0 : overlay->secondsLeft();
+  if (left == shownSeconds) return;
+  shownSeconds = left;
+  if (UILabel* wait = interstitialWait.get()) wait->setText(left > 0 ? std::to_string(left) : "");
+}
+
+void AdOverlayView::presentRewarded() {
+  const std::optional<AdOverlay>& overlay = ads.overlay();
+  const bool on = overlay && overlay->format == AdFormat::Rewarded;
+  if (on != rewardedOnScreen) shownSeconds = -1;
+  rewardedOnScreen = on;
+  setShown(rewarded, on);
+  if (!on) return;
+  const float progress = overlay->duration > 0.0f ? std::min(1.0f, overlay->elapsed / overlay->duration) : 1.0f;
+  if (UIImage* bar = rewardedProgress.get()) bar->setFillAmount(progress);
+  if (UIRect* ball = rewardedBall ? rewardedBall->getComponent<UIRect>() : nullptr)
+    ball->anchoredPosition = Vec2(-400.0f + 720.0f * progress, -100.0f + 260.0f * progress * (1.0f - progress));
+  // Texts change once a second, so the label is rebuilt only then.
+  if (overlay->secondsLeft() == shownSeconds) return;
+  shownSeconds = overlay->secondsLeft();
+  if (UILabel* countdown = rewardedCountdown.get())
+    countdown->setText("Reward in " + std::to_string(shownSeconds) + " s");
+}
+
+void AdOverlayView::presentBanner() {
+  const std::optional<AdBanner>& shown = ads.banner();
+  setShown(banner, shown.has_value());
+  UIRect* rect = shown && bannerStrip ? bannerStrip->getComponent<UIRect>() : nullptr;
+  if (!rect) return;
+  const bool top = shown->position == BannerPosition::Top;
+  const float y = top ? 1.0f : 0.0f;
+  rect->anchorMin = Vec2(shown->type == BannerType::Smart ? 0.0f : 0.5f, y);
+  rect->anchorMax = Vec2(shown->type == BannerType::Smart ? 1.0f : 0.5f, y);
+  rect->pivot = Vec2(0.5f, y);
+  rect->sizeDelta = shown->type == BannerType::Smart ? Vec2(0.0f, 70.0f) : Vec2(640.0f, 60.0f);
+}
+
+void AdOverlayView::presentDebugLog() {
+  setShown(debugPanel, ads.debug());
+  UILabel* text = debugText.get();
+  if (!ads.debug() || !text) return;
+  std::string lines;
+  for (const std::string& line : ads.screenLogLines()) lines += line + "\n";
+  if (text->text != lines) text->setText(std::move(lines));
+}
+
+}  // namespace pelloran

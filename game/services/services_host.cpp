@@ -1,0 +1,80 @@
+#include "game/services/services_host.h"
+
+#include "engine/engine.h"
+#include "engine/core/reflector.h"
+#include "engine/store/key_value_store.h"
+#include "game/services/ad_overlay_view.h"
+#include "game/services/game_services_view.h"
+#include "game/services/rate_dialog_view.h"
+#include "platform/ads/ad_mediation.h"
+#include "platform/notifications/local_notifications.h"
+
+namespace pelloran {
+
+namespace {
+
+/// The packages keep their records in the game's own saved store.
+class EngineServiceStore : public ServiceStore {
+ public:
+  explicit EngineServiceStore(Engine& owner) : engine(owner) {}
+  int getInt(std::string_view key, int defaultValue) const override { return engine.store().getInt(key, defaultValue); }
+  void setInt(std::string_view key, int value) override { engine.store().setInt(key, value); }
+  std::string getString(std::string_view key) const override { return engine.store().getString(key); }
+  void setString(std::string_view key, std::string_view value) override { engine.store().setString(key, value); }
+
+ private:
+  Engine& engine;
+};
+
+}  // namespace
+
+void ServicesHost::reflect(TypeInfo& type) { Reflector<ServicesHost>(type, "ServicesHost"); }
+
+void ServicesHost::resetStatics() { instance = Ref<ServicesHost>(); }
+
+ServicesHost::ServicesHost() = default;
+ServicesHost::~ServicesHost() = default;
+
+ServicesHost& ServicesHost::of(Engine& engine) {
+  if (ServicesHost* live = instance.get()) return *live;
+  return configure(engine, ServicesSettings{});
+}
+
+ServicesHost& ServicesHost::configure(Engine& engine, ServicesSettings settings) {
+  if (ServicesHost* live = instance.get()) return *live;
+  GameObject& object = engine.createObject("Platform services");
+  engine.dontDestroyOnLoad(object);
+  ServicesHost& host = object.addComponent<ServicesHost>();
+  host.build(std::move(settings));
+  instance = &host;
+  return host;
+}
+
+void ServicesHost::build(ServicesSettings settings) {
+  Engine& owner = engine();
+  const FrameCounter frames = [&owner] { return owner.time().frameCount; };
+  const ServiceLog log = [&owner](const std::string& line) { owner.log().line(line); };
+  store = std::make_unique<EngineServiceStore>(owner);
+  mediation = std::make_unique<AdMediation>(std::move(settings.ads), frames, log);
+  localNotifications = std::make_unique<LocalNotifications>(
+      *store, systemWallClock, [log](const LocalNotification& n) { showDesktopNotification(n, log); }, log);
+  openStorePage = [log] { log("Rate: no store page to open"); };
+  ratePrompt = std::make_unique<RatePrompt>(*store, systemWallClock, [this] { if (openStorePage) openStorePage(); },
+                                            settings.rating);
+  services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
+  adView = std::make_unique<AdOverlayView>(gameObject(), *mediation);
+  rateView = std::make_unique<RateDialogView>(gameObject(), *ratePrompt);
+  servicesView = std::make_unique<GameServicesView>(gameObject(), *services);
+}
+
+void ServicesHost::update() {
+  if (!mediation) return;
+  mediation->update(engine().time().unscaledDeltaTime);
+  localNotifications->update();
+  services->update();
+  adView->present();
+  rateView->present();
+  servicesView->present();
+}
+
+}  // namespace pelloran

@@ -1,0 +1,92 @@
+#include "platform/ads/ad_settings.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace pelloran {
+
+namespace {
+
+constexpr const char* kNetworkNames[] = {"AdMob", "EngineAds", "IronSource", "Facebook", "AppLovin"};
+constexpr float kLongestSetting = 3600.0f;
+
+bool readSeconds(const nlohmann::json& object, const char* key, float& out, std::vector<std::string>& warnings) {
+  const auto it = object.find(key);
+  if (it == object.end()) return false;
+  if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0 ||
+      it->get<double>() > kLongestSetting) {
+    warnings.push_back(std::string("ads: ") + key + " must be a number of seconds from 0 to 3600");
+    return false;
+  }
+  out = static_cast<float>(it->get<double>());
+  return true;
+}
+
+void readFlag(const nlohmann::json& object, const char* key, bool& out, std::vector<std::string>& warnings) {
+  const auto it = object.find(key);
+  if (it == object.end()) return;
+  if (!it->is_boolean()) {
+    warnings.push_back(std::string("ads: ") + key + " must be true or false");
+    return;
+  }
+  out = it->get<bool>();
+}
+
+void readNetwork(const nlohmann::json& object, AdNetworkSettings& network, std::vector<std::string>& warnings) {
+  readSeconds(object, "loadSeconds", network.loadSeconds, warnings);
+  readFlag(object, "failToLoad", network.failToLoad, warnings);
+  if (const auto fill = object.find("fillRate"); fill != object.end()) {
+    if (fill->is_number() && fill->get<double>() >= 0.0 && fill->get<double>() <= 1.0)
+      network.fillRate = static_cast<float>(fill->get<double>());
+    else
+      warnings.push_back("ads: " + network.name + " fillRate must be from 0 to 1");
+  }
+  if (const auto seed = object.find("seed"); seed != object.end()) {
+    if (seed->is_number_unsigned() && seed->get<std::uint64_t>() <= 0xffffffffu)
+      network.seed = static_cast<std::uint32_t>(seed->get<std::uint64_t>());
+    else
+      warnings.push_back("ads: " + network.name + " seed must be a whole number from 0 to 4294967295");
+  }
+}
+
+}  // namespace
+
+AdSettings AdSettings::defaults() {
+  AdSettings settings;
+  std::uint32_t seed = 1;
+  float loadSeconds = 1.0f;
+  for (const char* name : kNetworkNames) {
+    settings.networks.push_back({name, loadSeconds, 1.0f, false, seed++});
+    loadSeconds += 0.25f;
+  }
+  return settings;
+}
+
+AdSettings AdSettings::fromJson(const nlohmann::json& object, std::vector<std::string>& warnings) {
+  AdSettings settings = defaults();
+  if (!object.is_object()) {
+    warnings.push_back("ads: the settings must be an object");
+    return settings;
+  }
+  readFlag(object, "noAds", settings.noAds, warnings);
+  readFlag(object, "debug", settings.debug, warnings);
+  readSeconds(object, "interstitialCloseSeconds", settings.interstitialCloseSeconds, warnings);
+  readSeconds(object, "rewardedSeconds", settings.rewardedSeconds, warnings);
+  const auto networks = object.find("networks");
+  if (networks == object.end()) return settings;
+  if (!networks->is_object()) {
+    warnings.push_back("ads: networks must be an object keyed by network name");
+    return settings;
+  }
+  for (AdNetworkSettings& network : settings.networks) {
+    const auto entry = networks->find(network.name);
+    if (entry == networks->end()) continue;
+    if (entry->is_object())
+      readNetwork(*entry, network, warnings);
+    else
+      warnings.push_back("ads: networks." + network.name + " must be an object");
+  }
+  return settings;
+}
+
+}  // namespace pelloran

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace pelloran {
+
+/// How one in-process ad network behaves: how long an ad takes to load, how often a load
+/// fills, whether every load fails, and the seed of its random source (the same seed, the same
+/// run).
+struct AdNetworkSettings {
+  std::string name;
+  float loadSeconds = 1.0f;
+  /// Chance that a finished load has an ad, 0…1.
+  float fillRate = 1.0f;
+  bool failToLoad = false;
+  std::uint32_t seed = 1;
+};
+
+/// The mediation package's settings: its five networks and how its house ads behave.
+struct AdSettings {
+  /// AdMob, EngineAds, IronSource, Facebook, AppLovin, in that order.
+  std::vector<AdNetworkSettings> networks;
+  /// The player turned ads off: no interstitial, no banner. Rewarded videos still play.
+  bool noAds = false;
+  /// Names the serving network in an on-screen log panel.
+  bool debug = false;
+  /// An interstitial's close button appears after this many seconds.
+  float interstitialCloseSeconds = 3.0f;
+  /// Length of a rewarded video.
+  float rewardedSeconds = 10.0f;
+
+  /// Five networks that load in a second or two and always fill.
+  static AdSettings defaults();
+  /// The defaults with what `object` sets (the "ads" member of the settings file). A member of
+  /// the wrong type or range is skipped with a line in `warnings`.
+  static AdSettings fromJson(const nlohmann::json& object, std::vector<std::string>& warnings);
+};
+
+}  // namespace pelloran

@@ -1,0 +1,210 @@
+#include "tools/menuscenes/level_select_scene.h"
+
+#include <span>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/levels.h"
+
+namespace pelloran {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Design screen 1280 × 720: the pager fills the middle, the page icons sit under it.
+constexpr float kPageWidth = 1000.0f;
+constexpr float kPageHeight = 470.0f;
+constexpr float kPagerY = -10.0f;
+constexpr float kColumnStep = 300.0f;
+constexpr float kRowStep = 225.0f;
+constexpr float kIconStep = 42.0f;
+
+struct WorldPanel {
+  World world;
+  const char* objectName;
+  const char* backdrop;
+};
+
+constexpr WorldPanel kPanels[] = {
+    {World::Forest, "World N", "bg_forest_sky.svg"},
+    {World::Desert, "World D", "bg_desert_sky.svg"},
+    {World::Snow, "World S", "bg_snow_sky.svg"},
+};
+
+Json rect(float x, float y, float width, float height) {
+  return {{"type", "UIRect"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {width, height}}};
+}
+
+Json stretched() {
+  return {{"type", "UIRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+}
+
+Json image(const char* sprite) { return {{"type", "UIImage"}, {"sprite", sprite}}; }
+
+Json call(const std::string& operation) {
+  return {{"target", "/LevelMenu"}, {"component", "LevelMenuController"}, {"operation", operation}};
+}
+
+// Levels 1–36 have an operation each; the later numbers share one that takes the level.
+Json levelButtonCall(int level) {
+  if (level > 36) {
+    Json c = call("LoadLevel");
+    c["argument"] = level;
+    return c;
+  }
+  if (level == 1) return call("PlayGame");
+  if (level == 6) return call("loadLevel6");
+  return call("PlayGame" + std::to_string(level));
+}
+
+std::string buttonName(int level) { return "Level " + std::to_string(level); }
+
+Json levelButton(int level, int slot) {
+  const float x = static_cast<float>(slot % 3 - 1) * kColumnStep;
+  const float y = slot < 3 ? kRowStep / 2.0f : -kRowStep / 2.0f;
+  Json number = {{"name", "Number"},
+                 {"components", Json::array({{{"type", "UILabel"}, {"text", std::to_string(displayNumber(level))}}})}};
+  Json children = Json::array({number});
+  // Level 1 is always open: its lock never shows.
+  if (level == 1) children.push_back({{"name", "Lock"}, {"active", false}});
+  return {{"template", "LevelButton"},
+          {"name", buttonName(level)},
+          {"components", Json::array({{{"type", "UIRect"}, {"anchoredPosition", {x, y}}},
+                                      {{"type", "UIButton"}, {"onClick", Json::array({levelButtonCall(level)})}}})},
+          {"children", children}};
+}
+
+Json page(std::span<const int> levels, std::size_t first, int index) {
+  Json buttons = Json::array();
+  for (std::size_t i = first; i < levels.size() && i < first + kLevelsPerPage; ++i)
+    buttons.push_back(levelButton(levels[i], static_cast<int>(i - first)));
+  return {{"name", "Page " + std::to_string(index + 1)},
+          {"components", Json::array({rect(0, 0, kPageWidth, kPageHeight)})},
+          {"children", buttons}};
+}
+
+int pageCount(std::span<const int> levels) {
+  return static_cast<int>((levels.size() + kLevelsPerPage - 1) / kLevelsPerPage);
+}
+
+Json pager(std::span<const int> levels) {
+  Json pages = Json::array();
+  for (int i = 0; i < pageCount(levels); ++i) pages.push_back(page(levels, static_cast<std::size_t>(i) * kLevelsPerPage, i));
+  Json view = rect(0, kPagerY, kPageWidth, kPageHeight);
+  return {{"name", "Pager"},
+          {"components", Json::array({view,
+                                      {{"type", "UIImage"}, {"color", {1, 1, 1, 0}}},
+                                      {{"type", "UIScrollView"},
+                                       {"content", "Pages"},
+                                       {"horizontal", true},
+                                       {"vertical", false},
+                                       {"inertia", false}},
+                                      {{"type", "ScrollSnapRect"},
+                                       {"prevButton", "../Prev"},
+                                       {"nextButton", "../Next"},
+                                       {"pageSelectionIcons", "../Page Icons"},
+                                       {"unselectedPage", "page_dot.svg"},
+                                       {"selectedPage", "page_dot_selected.svg"}}})},
+          {"children", Json::array({{{"name", "Pages"},
+                                     {"components", Json::array({rect(0, 0, kPageWidth, kPageHeight)})},
+                                     {"children", pages}}})}};
+}
+
+Json pageIcons(int pages) {
+  Json icons = Json::array();
+  for (int i = 0; i < pages; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(pages - 1) / 2.0f) * kIconStep;
+    icons.push_back({{"name", "Icon " + std::to_string(i + 1)},
+                     {"components", Json::array({rect(x, 0, 24, 24), image("page_dot.svg")})}});
+  }
+  return {{"name", "Page Icons"}, {"components", Json::array({rect(0, -300, 400, 40)})}, {"children", icons}};
+}
+
+Json stepButton(const char* name, float x, float rotation) {
+  return {{"name", name},
+          {"rotation", rotation},
+          {"components", Json::array({rect(x, kPagerY, 100, 100), image("button_next.svg"), {{"type", "UIButton"}}})}};
+}
+
+Json worldPanel(const WorldPanel& panel) {
+  const std::span<const int> levels = levelsOfWorld(panel.world);
+  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), image(panel.backdrop)})}};
+  return {{"name", panel.objectName},
+          {"active", panel.world == World::Forest},
+          {"components", Json::array({stretched()})},
+          {"children", Json::array({backdrop, pager(levels), stepButton("Prev", -580, 180), stepButton("Next", 580, 0),
+                                    pageIcons(pageCount(levels))})}};
+}
+
+// One world's star total at the top: a coloured chip, a star and the number.
+Json starTotal(const char* name, float x, Json color) {
+  Json chip = {{"type", "UIImage"}, {"color", color}};
+  Json star = {{"name", "Star"}, {"components", Json::array({rect(-45, 0, 52, 52), image("star_filled.svg")})}};
+  Json count = {{"name", "Count"},
+                {"components", Json::array({rect(25, 0, 90, 56),
+                                            {{"type", "UILabel"},
+                                             {"text", "0"},
+                                             {"fontSize", 40},
+                                             {"bold", true},
+                                             {"alignment", 4},
+                                             {"color", {1, 1, 1, 1}}}})}};
+  return {{"name", name}, {"components", Json::array({rect(x, 305, 170, 70), chip})}, {"children", Json::array({star, count})}};
+}
+
+Json backButton() {
+  return {{"name", "Menu"},
+          {"components", Json::array({rect(-570, 295, 96, 96), image("button_menu.svg"),
+                                      {{"type", "UIButton"}, {"onClick", Json::array({call("GoToMenu")})}}})}};
+}
+
+Json canvas() {
+  Json children = Json::array();
+  for (const WorldPanel& panel : kPanels) children.push_back(worldPanel(panel));
+  children.push_back(backButton());
+  children.push_back(starTotal("Forest Stars", 150, {0.18, 0.48, 0.11, 0.85}));
+  children.push_back(starTotal("Desert Stars", 340, {0.72, 0.47, 0.16, 0.85}));
+  children.push_back(starTotal("Snow Stars", 530, {0.27, 0.52, 0.75, 0.85}));
+  return {{"name", "Canvas"}, {"components", Json::array({{{"type", "Canvas"}}, {{"type", "UIRect"}}})}, {"children", children}};
+}
+
+std::string buttonPath(const WorldPanel& panel, std::span<const int> levels, std::size_t index) {
+  return std::string("/Canvas/") + panel.objectName + "/Pager/Pages/Page " + std::to_string(index / kLevelsPerPage + 1) +
+         "/" + buttonName(levels[index]);
+}
+
+Json controller() {
+  Json c = {{"type", "LevelMenuController"},
+            {"nStarCount", "/Canvas/Forest Stars/Count"},
+            {"dStartCount", "/Canvas/Desert Stars/Count"},
+            {"sStarCount", "/Canvas/Snow Stars/Count"},
+            {"nWorld", "/Canvas/World N"},
+            {"sWorld", "/Canvas/World S"},
+            {"dWorld", "/Canvas/World D"}};
+  for (const WorldPanel& panel : kPanels) {
+    const std::span<const int> levels = levelsOfWorld(panel.world);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const std::string button = buttonPath(panel, levels, i);
+      const std::string level = std::to_string(levels[i]);
+      c["lock" + level] = button + "/Lock";
+      for (int stars = 0; stars <= 3; ++stars)
+        c["level" + level + "_" + std::to_string(stars) + "star"] = button + "/Stars " + std::to_string(stars);
+    }
+  }
+  return {{"name", "LevelMenu"}, {"components", Json::array({c})}};
+}
+
+}  // namespace
+
+std::string levelSelectSceneText() {
+  Json camera = {{"name", "Main Camera"},
+                 {"tag", "MainCamera"},
+                 {"position", {0, 0, -10}},
+                 {"components", Json::array({{{"type", "Camera"}, {"orthographicSize", 5}, {"background", "#2b3a55"}}})}};
+  Json scene = {{"comment", "Generated by tools/menuscenes from the level list; do not edit by hand."},
+                {"objects", Json::array({camera, {{"template", "AudioManager"}}, controller(), canvas()})}};
+  return scene.dump(1) + "\n";
+}
+
+}  // namespace pelloran
