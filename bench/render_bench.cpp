@@ -206,6 +206,7 @@ struct BareFrame {
     SDL_RWclose(in);
     slot = SDL_CreateTextureFromSurface(renderer, image);
     SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(slot, SDL_ScaleModeLinear);  // as the engine samples its art
     SDL_FreeSurface(image);
     return slot;
   }
@@ -270,6 +271,7 @@ struct BareFrame {
                                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
       SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
       SDL_FreeSurface(s);
       labelTextures.push_back(t);
       const float x = std::round(d.centre.x - d.size.x * 0.5f);

@@ -15,5 +15,6 @@ function(pelloran_test_suite name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE PELLORAN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests")
   pelloran_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Listed when ctest runs, so a recording added to tests/ is a test without a rebuild.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -45,6 +45,8 @@ std::string usageText(const std::string& program) {
          "  --input FILE         replay recorded input from FILE\n"
          "  --record FILE        record this session's input to FILE\n"
          "  --screenshot FILE    write a PNG of the last frame to FILE\n"
+         "  --export-progress FILE  write the saved progress to FILE as JSON, then quit\n"
+         "  --import-progress FILE  add the progress in FILE to the saved progress, then quit\n"
          "  --fullscreen         start in full screen (F11 toggles)\n"
          "  --debug-physics      draw colliders, bodies and contacts (F3 toggles)\n"
          "  --version            show the version and the content folder\n"
@@ -95,6 +97,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       if (!value(c.inputFile)) return fail("--input needs a file");
     } else if (flag == "--record") {
       if (!value(c.recordFile)) return fail("--record needs a file");
+    } else if (flag == "--export-progress") {
+      if (!value(c.exportProgressFile)) return fail("--export-progress needs a file");
+    } else if (flag == "--import-progress") {
+      if (!value(c.importProgressFile)) return fail("--import-progress needs a file");
     } else if (flag == "--screenshot") {
       if (!value(c.screenshotFile)) return fail("--screenshot needs a file");
     } else {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/content_path.h"
 #include "engine/core/scene_builder.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script.h"
@@ -71,7 +72,9 @@ std::optional<SceneDocument> Engine::findSceneDocument(std::string_view name) co
   for (const SceneSource& source : sceneSources)
     if (std::optional<SceneDocument> doc = source(name)) return doc;
   const std::string file = "scenes/" + std::string(name) + ".json";
-  std::ifstream in(settings.contentDir + "/" + file, std::ios::binary);
+  const std::string path = contentFilePath(settings.contentDir, file);
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();

@@ -11,6 +11,8 @@ struct EngineConfig {
   float headlessFrameTime = 1.0f / 60.0f;
   /// Root of scenes/, templates/, levels/, art/, sounds/.
   std::string contentDir = PELLORAN_CONTENT_DIR;
+  /// The game's settings file (addresses, share text); empty: settings.json in `contentDir`.
+  std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.
   std::string dataDir;
   /// Also write the debug log here; empty: stderr only.
@@ -24,6 +26,9 @@ struct EngineConfig {
   /// Replay this recorded input; record the session's input to that file.
   std::string inputFile;
   std::string recordFile;
+  /// Write the saved progress to this file, or read it from that one, instead of playing.
+  std::string exportProgressFile;
+  std::string importProgressFile;
   /// Write a PNG of the last frame here on exit.
   std::string screenshotFile;
   bool fullscreen = false;

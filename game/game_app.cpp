@@ -16,6 +16,7 @@
 #include "game/actors/on_collision.h"
 #include "game/actors/pig.h"
 #include "game/actors/play_area_edge.h"
+#include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play_controller.h"
@@ -27,12 +28,15 @@
 #include "game/core/level_scene_source.h"
 #include "game/core/menuctrl.h"
 #include "game/core/pop_up_manager.h"
+#include "game/core/progress_file.h"
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/menus/main_menu_controller.h"
 #include "game/menus/scene_loader.h"
 #include "game/menus/scroll_snap_rect.h"
+#include "game/menus/share_and_rate.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/ui_base.h"
 #include "game/scenery/ad_camera.h"
@@ -45,6 +49,7 @@
 #include "game/scenery/fadein.h"
 #include "game/scenery/fadeout.h"
 #include "game/scenery/fadeoutsplash.h"
+#include "game/scenery/ground_dust.h"
 #include "game/scenery/hint_active.h"
 #include "game/scenery/loop_movers.h"
 #include "game/scenery/move_to_right.h"
@@ -58,6 +63,7 @@
 #include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/ad_script.h"
+#include "game/services/ad_script_exit.h"
 #include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
@@ -86,6 +92,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<boxFall>();
   TypeRegistry::ensure<Destroyer>();
   TypeRegistry::ensure<PlayAreaEdge>();
+  TypeRegistry::ensure<ShatterGlint>();
+  TypeRegistry::ensure<GroundDust>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
@@ -98,6 +106,9 @@ void registerGameComponents() {
   TypeRegistry::ensure<LevelMenuController>();
   TypeRegistry::ensure<SceneLoader>();
   TypeRegistry::ensure<UIBase>();
+  TypeRegistry::ensure<MainMenuController>();
+  TypeRegistry::ensure<AdScriptExit>();
+  TypeRegistry::ensure<ShareAndRate>();
   TypeRegistry::ensure<AdCamera>();
   TypeRegistry::ensure<CameraFollow>();
   TypeRegistry::ensure<CameraMove>();
@@ -152,10 +163,30 @@ void resetGameStatics() {
   SceneLoader::resetStatics();
   AdScript::resetStatics();
   ServicesHost::resetStatics();
+  AdScriptExit::resetStatics();
+  MainMenuController::resetStatics();
 }
 
 
+namespace {
+
+/// --export-progress / --import-progress: the store alone, no window; 0 when done.
+int moveProgress(const EngineConfig& config) {
+  EngineConfig quiet = config;
+  quiet.headless = true;
+  Engine engine(quiet);
+  std::string error;
+  const bool done = config.exportProgressFile.empty()
+                        ? importProgressFile(config.importProgressFile, engine.store(), error)
+                        : exportProgressFile(config.exportProgressFile, engine.store(), error);
+  if (!done) engine.log().line("ERROR: progress: " + error);
+  return done ? 0 : 1;
+}
+
+}  // namespace
+
 int runGame(const EngineConfig& config) {
+  if (!config.exportProgressFile.empty() || !config.importProgressFile.empty()) return moveProgress(config);
   Engine engine(config);
   prepareGame(engine);
   if (!config.inputFile.empty()) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/sound_decoder.h"
+#include "engine/core/content_path.h"
 #include "engine/engine.h"
 
 namespace pelloran {
@@ -73,14 +74,16 @@ AudioClip AudioSystem::loadClip(const std::string& fileName) const {
   AudioClip result;
   result.name = fileName;
   const std::filesystem::path dir = std::filesystem::path(engine.config().contentDir) / "sounds";
-  std::vector<std::filesystem::path> candidates{dir / fileName};
+  std::vector<std::string> candidates{fileName};
   if (!std::filesystem::path(fileName).has_extension()) {
-    candidates.push_back(dir / (fileName + ".wav"));
-    candidates.push_back(dir / (fileName + ".ogg"));
+    candidates.push_back(fileName + ".wav");
+    candidates.push_back(fileName + ".ogg");
   }
   bool found = false;
   std::vector<std::uint8_t> bytes;
-  for (const auto& path : candidates) {
+  for (const std::string& name : candidates) {
+    const std::string path = contentFilePath(dir.string(), name);
+    if (path.empty()) continue;
     bytes = readFile(path, found);
     if (found) break;
   }

@@ -9,16 +9,14 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/enum_range.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 
 namespace pelloran {
-
-using Json = nlohmann::json;
 
 /// How one field type is read from a scene file and copied with its object. Specialise it for a
 /// struct a component saves.
@@ -37,17 +35,17 @@ struct FieldCodec<bool> {
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
   static std::string read(const Json& j, F& out, const FieldContext&) {
-    if (!j.is_number_integer()) return "expected a whole number";
-    out = j.get<F>();
-    return {};
+    return readJsonInteger(j, out);
   }
 };
 
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
   static std::string read(const Json& j, F& out, const FieldContext&) {
-    if (!j.is_number_integer()) return "expected the enumeration's value as a whole number";
-    out = static_cast<F>(j.get<int>());
+    int value = 0;
+    if (!j.is_number_integer() || !readJsonInteger(j, value, EnumRange<F>::first, EnumRange<F>::last).empty())
+      return "expected one of the values " + wholeNumberRange(EnumRange<F>::first, EnumRange<F>::last);
+    out = static_cast<F>(value);
     return {};
   }
 };
@@ -55,9 +53,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
 template <>
 struct FieldCodec<float> {
   static std::string read(const Json& j, float& out, const FieldContext&) {
-    if (!j.is_number()) return "expected a number";
-    out = j.get<float>();
-    return {};
+    return readJsonNumber(j, out);
   }
 };
 
@@ -76,7 +72,7 @@ inline std::string readFloats(const Json& j, float* out, std::size_t minCount, s
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return std::string("expected ") + shape;
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return std::string("expected ") + shape;
-    out[i] = j[i].get<float>();
+    if (std::string error = readJsonNumber(j[i], out[i]); !error.empty()) return error;
   }
   return {};
 }

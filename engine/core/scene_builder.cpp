@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/core/content_path.h"
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
 
@@ -23,19 +24,6 @@ std::string describe(const std::string& place, const Json& object) {
   auto name = object.find("name");
   if (name != object.end() && name->is_string()) return place + " \"" + name->get<std::string>() + "\"";
   return place;
-}
-
-/// Parses JSON text; the error names the line and column.
-bool parseJson(std::string_view text, Json& out, std::string& error) {
-  try {
-    out = Json::parse(text.begin(), text.end());
-    return true;
-  } catch (const Json::parse_error& e) {
-    error = e.what();
-    const std::size_t at = error.find("parse error");
-    if (at != std::string::npos) error = error.substr(at);
-    return false;
-  }
 }
 
 Json* findByKey(Json& list, const char* key, const Json& value) {
@@ -83,13 +71,14 @@ struct SceneBuilder::State {
   }
 
   bool loadTemplate(const std::string& name, const std::string& place, Json& out) {
-    const std::string path = content + "/templates/" + name + ".json";
+    const std::string path = contentFilePath(content, "templates/" + name + ".json");
+    if (path.empty()) return fail(place, "'" + name + "' is not a template name (letters, digits, _ - . and /)");
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(place, "template '" + name + "' not found (templates/" + name + ".json)");
     std::ostringstream text;
     text << in.rdbuf();
     std::string parseError;
-    if (!parseJson(text.str(), out, parseError))
+    if (!parseJsonDocument(text.str(), out, parseError))
       return fail(place, "template '" + name + "' (templates/" + name + ".json): " + parseError);
     if (!out.is_object()) return fail(place, "template '" + name + "' is not a JSON object");
     return true;
@@ -127,13 +116,16 @@ struct SceneBuilder::State {
       t.setLocalPosition(p);
     }
     if (auto it = j.find("rotation"); it != j.end()) {
+      float degrees = 0.0f;
       if (!it->is_number()) return fail(place + " > rotation", "expected degrees about z");
-      t.setLocalRotation(rotationZ(it->get<float>()));
+      if (std::string e = readJsonNumber(*it, degrees); !e.empty()) return fail(place + " > rotation", e);
+      t.setLocalRotation(rotationZ(degrees));
     }
     if (auto it = j.find("scale"); it != j.end()) {
       Vec3 s(1.0f);
       if (it->is_number()) {
-        s = Vec3(it->get<float>());
+        if (std::string e = readJsonNumber(*it, s.x); !e.empty()) return fail(place + " > scale", e);
+        s = Vec3(s.x);
       } else {
         s.z = 1.0f;
         if (std::string e = FieldCodec<Vec3>::read(*it, s, none); !e.empty()) return fail(place + " > scale", e);
@@ -245,11 +237,22 @@ SceneBuilder::SceneBuilder(Engine& e, std::string contentDir) : engine(e), conte
 SceneBuilder::~SceneBuilder() = default;
 
 SceneBuildResult SceneBuilder::build(std::string_view text, std::string_view file) {
+  try {
+    return buildChecked(text, file);
+  } catch (const std::exception& e) {
+    // Every reader checks kinds before it reads; this is the file's last line of defence.
+    SceneBuildResult failed;
+    failed.error = std::string(file) + ": cannot be read (" + e.what() + ")";
+    return failed;
+  }
+}
+
+SceneBuildResult SceneBuilder::buildChecked(std::string_view text, std::string_view file) {
   SceneBuildResult result;
   State state{engine, content, std::string(file), {}, &result.roots, {}};
   Json doc;
   std::string parseError;
-  if (!parseJson(text, doc, parseError)) {
+  if (!parseJsonDocument(text, doc, parseError)) {
     result.error = std::string(file) + ": " + parseError;
     return result;
   }

@@ -34,6 +34,7 @@ class SceneBuilder {
   SceneBuilder(Engine& engine, std::string contentDir);
   ~SceneBuilder();
 
+  /// Builds a document; never throws: what cannot be used is the result's error, naming the file.
   SceneBuildResult build(std::string_view text, std::string_view file);
 
   /// A copy of an object tree with its components' saved fields; references into the tree
@@ -42,6 +43,7 @@ class SceneBuilder {
 
  private:
   struct State;
+  SceneBuildResult buildChecked(std::string_view text, std::string_view file);
   Engine& engine;
   std::string content;
 };

@@ -111,11 +111,10 @@ void Input::apply(const InputEvent& e, float frameSeconds) {
     case InputEvent::Kind::Wheel:
       wheelSteps += e.amount;
       break;
-    case InputEvent::Kind::Key: {
-      const auto index = static_cast<std::size_t>(e.amount);
-      if (index < keys.size()) keys[index] = true;
+    case InputEvent::Kind::Key:
+      // Checked as a float first: converting one outside the integer's range is undefined.
+      if (e.amount >= 0.0f && e.amount < static_cast<float>(keys.size())) keys[static_cast<std::size_t>(e.amount)] = true;
       break;
-    }
   }
 }
 

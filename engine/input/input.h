@@ -35,7 +35,9 @@ struct InputEvent {
 };
 
 /// Keys the engine itself listens for.
-enum class EngineKey { Back = 1, DebugPhysics = 2, Fullscreen = 3 };
+enum class EngineKey { Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4 };
+/// Key codes run from 0 to this, exclusive.
+constexpr int kKeyCodeCount = 5;
 
 /// Per-frame input state: the primary pointer, touches and the device back key.
 /// Events queued during a frame take effect at the start of the next one.
@@ -73,6 +75,7 @@ class Input {
   void moveTouch(int finger, Vec2 p) { inject({InputEvent::Kind::TouchMove, p, finger}); }
   void endTouch(int finger, Vec2 p) { inject({InputEvent::Kind::TouchEnd, p, finger}); }
   void pressBack() { inject({InputEvent::Kind::BackKey}); }
+  void pressKey(EngineKey key) { inject({InputEvent::Kind::Key, Vec2(0.0f), 0, static_cast<float>(key)}); }
 
   /// Applies the queued events: the state the coming frame reads. `frameSeconds` is the real
   /// time since the last frame (for Touch::deltaTime).
@@ -95,7 +98,7 @@ class Input {
   bool releasedThisFrame = false;
   bool backPressed = false;
   float wheelSteps = 0.0f;
-  std::array<bool, 4> keys{};
+  std::array<bool, kKeyCodeCount> keys{};
 };
 
 }  // namespace pelloran

@@ -1,7 +1,10 @@
 #include "engine/input/input_script.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace pelloran {
@@ -30,6 +33,31 @@ const Verb* findVerb(std::string_view name) {
   for (const Verb& v : kVerbs)
     if (name == v.name) return &v;
   return nullptr;
+}
+
+// Far past any screen or wheel a player has; a larger number is a broken file. A finger is any
+// id the window system gives that fits the event's int.
+constexpr double kMaxCoordinate = 1.0e6;
+constexpr double kMaxWheelSteps = 1000.0;
+constexpr double kMaxFinger = std::numeric_limits<int>::max();
+
+/// A number of the line; true when the word is one, finite and within ±limit.
+bool readNumber(std::istringstream& words, double limit, double& out) {
+  std::string word;
+  if (!(words >> word)) return false;
+  const char* end = word.data() + word.size();
+  const auto [stop, problem] = std::from_chars(word.data(), end, out);
+  return problem == std::errc() && stop == end && std::isfinite(out) && std::fabs(out) <= limit;
+}
+
+bool isWhole(double value) { return std::floor(value) == value; }
+
+/// One argument of a verb, checked against what that argument can be.
+bool readArgument(std::istringstream& words, const Verb& verb, int index, double& out) {
+  if (verb.finger && index == 0) return readNumber(words, kMaxFinger, out) && isWhole(out);
+  if (verb.kind == InputEvent::Kind::Key) return readNumber(words, kKeyCodeCount, out) && out >= 0.0 && out < kKeyCodeCount && isWhole(out);
+  if (verb.kind == InputEvent::Kind::Wheel) return readNumber(words, kMaxWheelSteps, out);
+  return readNumber(words, kMaxCoordinate, out);
 }
 
 const Verb* findVerb(InputEvent::Kind kind) {
@@ -61,10 +89,11 @@ std::unique_ptr<InputScript> InputScript::parse(std::string_view text, std::stri
       error = "line " + std::to_string(lineNo) + ": unknown event '" + verbName + "'";
       return nullptr;
     }
-    float numbers[3] = {0.0f, 0.0f, 0.0f};
+    double numbers[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < verb->numbers; ++i)
-      if (!(words >> numbers[i])) {
-        error = "line " + std::to_string(lineNo) + ": '" + verbName + "' needs " + std::to_string(verb->numbers) + " numbers";
+      if (!readArgument(words, *verb, i, numbers[i])) {
+        error = "line " + std::to_string(lineNo) + ": '" + verbName + "' needs " + std::to_string(verb->numbers) +
+                " numbers in range";
         return nullptr;
       }
     std::string extra;
@@ -74,12 +103,12 @@ std::unique_ptr<InputScript> InputScript::parse(std::string_view text, std::stri
     }
     InputEvent e;
     e.kind = verb->kind;
-    const float* xy = verb->finger ? numbers + 1 : numbers;
+    const double* xy = verb->finger ? numbers + 1 : numbers;
     if (verb->finger) e.finger = static_cast<int>(numbers[0]);
     if (verb->kind == InputEvent::Kind::Wheel || verb->kind == InputEvent::Kind::Key)
-      e.amount = numbers[0];
+      e.amount = static_cast<float>(numbers[0]);
     else
-      e.position = Vec2(xy[0], xy[1]);
+      e.position = Vec2(static_cast<float>(xy[0]), static_cast<float>(xy[1]));
     script->entries.push_back({frame, e});
   }
   std::stable_sort(script->entries.begin(), script->entries.end(),
@@ -104,17 +133,30 @@ void InputScript::injectFrame(long frame, Input& input) {
   while (next < entries.size() && entries[next].frame <= frame) input.inject(entries[next++].event);
 }
 
+namespace {
+
+/// The shortest text that reads back as exactly the same float.
+void appendNumber(std::string& out, float value) {
+  char text[32];
+  const auto [end, problem] = std::to_chars(text, text + sizeof text, value);
+  out += ' ';
+  if (problem == std::errc()) out.append(text, end);
+}
+
+}  // namespace
+
 std::string InputScript::format(long frame, const InputEvent& event) {
   const Verb* verb = findVerb(event.kind);
   if (!verb) return {};
-  std::ostringstream out;
-  out << frame << ' ' << verb->name;
-  if (verb->finger) out << ' ' << event.finger;
-  if (event.kind == InputEvent::Kind::Wheel || event.kind == InputEvent::Kind::Key)
-    out << ' ' << event.amount;
-  else if (verb->numbers >= 2)
-    out << ' ' << event.position.x << ' ' << event.position.y;
-  return out.str();
+  std::string out = std::to_string(frame) + ' ' + verb->name;
+  if (verb->finger) out += ' ' + std::to_string(event.finger);
+  if (event.kind == InputEvent::Kind::Wheel || event.kind == InputEvent::Kind::Key) {
+    appendNumber(out, event.amount);
+  } else if (verb->numbers >= 2) {
+    appendNumber(out, event.position.x);
+    appendNumber(out, event.position.y);
+  }
+  return out;
 }
 
 }  // namespace pelloran

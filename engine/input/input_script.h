@@ -16,7 +16,7 @@ namespace pelloran {
 ///   touch-begin F X Y / touch-move F X Y / touch-end F X Y   finger F
 ///   back                                    the back key
 ///   wheel STEPS                             the mouse wheel
-///   key CODE                                an engine key (EngineKey value: 2 debug view, 3 fullscreen)
+///   key CODE                                an engine key (EngineKey value: 2 debug view, 3 fullscreen, 4 confirm)
 /// Frames count from 0, the first frame of the run.
 class InputScript {
  public:

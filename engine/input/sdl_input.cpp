@@ -39,6 +39,10 @@ std::optional<InputEvent> fromKey(const SDL_KeyboardEvent& k) {
       return key(EngineKey::DebugPhysics);
     case SDL_SCANCODE_F11:
       return key(EngineKey::Fullscreen);
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+      return key(EngineKey::Confirm);
     default:
       return std::nullopt;
   }

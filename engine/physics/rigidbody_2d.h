@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enum_range.h"
 #include "engine/core/math.h"
 
 class b2Body;
@@ -11,6 +12,10 @@ namespace pelloran {
 
 /// How a body moves: by physics, only by its velocity and code ("held still"), or never.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+template <>
+struct EnumRange<RigidbodyType2D> {
+  static constexpr int first = 0, last = 2;
+};
 
 /// How addForce acts: spread over the next step, or at once.
 enum class ForceMode2D { Force = 0, Impulse = 1 };

@@ -48,8 +48,9 @@ float ParticleSystem::random01() {
   return static_cast<float>(rng >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::emit(int count) {
-  const Vec2 origin = transform().position2D();
+void ParticleSystem::emit(int count) { emitAt(transform().position2D(), count); }
+
+void ParticleSystem::emitAt(Vec2 origin, int count) {
   const float up = glm::radians(90.0f + transform().angleZDegrees());
   for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
     const float angle = shape == ParticleShape::Cone

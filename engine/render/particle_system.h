@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_range.h"
 #include "engine/core/math.h"
 #include "engine/render/drawable_component.h"
 
@@ -13,6 +14,10 @@ struct TypeInfo;
 
 /// Where new particles start and which way they fly.
 enum class ParticleShape { Circle = 0, Cone = 1 };
+template <>
+struct EnumRange<ParticleShape> {
+  static constexpr int first = 0, last = 1;
+};
 
 /// One live particle, world units.
 struct Particle {
@@ -58,6 +63,9 @@ class ParticleSystem : public DrawableComponent {
 
   /// Emits `count` particles now (fewer once maxParticles are alive).
   void emit(int count);
+  /// Emits `count` particles from a world point instead of the object's position (a burst where
+  /// something hit).
+  void emitAt(Vec2 origin, int count);
   void clear() { particles.clear(); }
   int particleCount() const { return static_cast<int>(particles.size()); }
   const Particle& particle(int i) const { return particles[static_cast<std::size_t>(i)]; }

@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/content_path.h"
 #include "engine/core/log.h"
 
 namespace pelloran {
@@ -64,7 +65,6 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, bool headless, bool
       log.line(std::string("render: no video (") + SDL_GetError() + "), drawing off screen");
     } else {
       videoStarted = true;
-      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
       sdlWindow = SDL_CreateWindow("Pelloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth,
                                    kDesignHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (sdlWindow) {
@@ -153,6 +153,9 @@ TextureRef RenderBackend::adopt(SDL_Surface* image) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, image);
   if (!t) return ref;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // Bodies at rest lie a fraction of a degree off level: rotated with nearest sampling their art
+  // shows a step across planks and jagged inner edges. Every renderer, off screen too, blends.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   int id = static_cast<int>(textures.size());
   if (!freeSlots.empty()) {
     id = freeSlots.back();
@@ -181,7 +184,12 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     log.line("render: sprite '" + file + "' is neither .svg nor .png; not drawn");
     return src;
   }
-  std::ifstream in(art + "/" + file, std::ios::binary);
+  const std::string path = contentFilePath(art, file);
+  if (path.empty()) {
+    log.line("render: '" + file + "' is not a sprite name inside art/; not drawn");
+    return src;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     log.line("render: sprite 'art/" + file + "' not found; not drawn");
     return src;

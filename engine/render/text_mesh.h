@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/enum_range.h"
 #include "engine/core/math.h"
 #include "engine/render/drawable_component.h"
 
@@ -11,6 +12,10 @@ struct TypeInfo;
 
 /// Horizontal placement of text against its object's position.
 enum class TextAnchor { Left = 0, Center = 1, Right = 2 };
+template <>
+struct EnumRange<TextAnchor> {
+  static constexpr int first = 0, last = 2;
+};
 
 /// Text in the world (score pop-ups, signs), drawn through the renderer's TextRasterizer at its
 /// size on screen, rotated and scaled with its object. Draws nothing until a rasterizer is set.

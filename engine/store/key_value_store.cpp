@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <set>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/store/xdg_folders.h"
@@ -149,20 +153,11 @@ Failure openConnection(const std::string& target, bool inMemory, Log& log, Conne
   return {};
 }
 
-// Failures that say nothing against the file itself: moving it aside would start the player over
-// for nothing.
-bool blamesFile(int code) {
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-    case SQLITE_READONLY:
-      return false;
-    default:
-      return true;
-  }
+// Only these say the file itself is broken. Anything else (a full disk, a lock, a file or folder
+// the player may not read or write) leaves a file that may hold good progress.
+bool isDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 bool existsWithSideFiles(const std::string& path) {
@@ -204,41 +199,13 @@ struct CachedValue {
   std::string text;
 };
 
-struct KeyValueStore::Impl {
-  Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
+namespace {
 
-  void start();
-  void startInMemory(const std::string& reason);
-  bool find(sqlite3_stmt* select, std::string_view key) const;
-  bool write(sqlite3_stmt* statement, const char* what, std::string_view key, int bindResult) const;
-  void logFailure(const char* what, std::string_view key, const std::string& reason) const;
-  const CachedValue& lookup(std::string_view key) const;
-  CachedValue readFromFile(std::string_view key) const;
-  void remember(std::string_view key, bool written, CachedValue value);
-
-  Log& log;
-  std::string path;
-  bool persistent = false;
-  Connection connection;
-  // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite.
-  // Only this store writes the file while the game runs, so the copy stays true.
-  mutable std::map<std::string, CachedValue, std::less<>> cache;
-};
-
-const CachedValue& KeyValueStore::Impl::lookup(std::string_view key) const {
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  return cache.emplace(std::string(key), readFromFile(key)).first->second;
-}
-
-CachedValue KeyValueStore::Impl::readFromFile(std::string_view key) const {
+CachedValue columnValue(sqlite3_stmt* statement, int column) {
   CachedValue v;
-  sqlite3_stmt* select = connection.select.get();
-  if (!select) return v;
-  StatementUse use(select);
-  if (!find(select, key)) return v;
-  switch (sqlite3_column_type(select, 0)) {
+  switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER: {
-      const sqlite3_int64 value = sqlite3_column_int64(select, 0);
+      const sqlite3_int64 value = sqlite3_column_int64(statement, column);
       if (value < INT_MIN || value > INT_MAX) {
         v.kind = CachedValue::Kind::Unreadable;
       } else {
@@ -249,8 +216,8 @@ CachedValue KeyValueStore::Impl::readFromFile(std::string_view key) const {
     }
     case SQLITE_TEXT: {
       v.kind = CachedValue::Kind::Text;
-      if (const unsigned char* text = sqlite3_column_text(select, 0))
-        v.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+      if (const unsigned char* text = sqlite3_column_text(statement, column))
+        v.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement, column)));
       break;
     }
     default:
@@ -259,16 +226,115 @@ CachedValue KeyValueStore::Impl::readFromFile(std::string_view key) const {
   return v;
 }
 
-void KeyValueStore::Impl::remember(std::string_view key, bool written, CachedValue value) {
-  // After a failed write the file decides again at the next read.
-  if (!written) {
-    if (auto it = cache.find(key); it != cache.end()) cache.erase(it);
-    return;
+using Rows = std::map<std::string, CachedValue, std::less<>>;
+
+struct ReadRows {
+  Rows rows;
+  bool complete = false;  // every row read, none skipped
+};
+
+// Every row that can still be read from the file at uri, opened read-only. The rows are walked
+// in rowid order; where a page cannot be read the walk jumps ever further ahead, so rows past a
+// damaged page are still found.
+ReadRows readRows(const std::string& uri) {
+  ReadRows out;
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  DbPtr db(raw);
+  StatementPtr scan;
+  // A damaged schema would refuse every statement; the connection is read-only, so nothing can
+  // be written through the lifted check.
+  if (rc != SQLITE_OK || exec(db.get(), "PRAGMA writable_schema=ON") ||
+      prepare(db.get(), "SELECT rowid, key, value FROM prefs WHERE rowid > ?1 ORDER BY rowid", scan))
+    return out;
+  sqlite3_int64 after = 0;
+  sqlite3_int64 jump = 1;
+  bool skipped = false;
+  while (true) {
+    sqlite3_reset(scan.get());
+    sqlite3_bind_int64(scan.get(), 1, after);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) {
+      after = sqlite3_column_int64(scan.get(), 0);
+      jump = 1;
+      const unsigned char* key = sqlite3_column_text(scan.get(), 1);
+      const CachedValue value = columnValue(scan.get(), 2);
+      if (key && value.kind != CachedValue::Kind::Unreadable) out.rows[reinterpret_cast<const char*>(key)] = value;
+    }
+    if (step == SQLITE_DONE) {
+      out.complete = !skipped;
+      return out;
+    }
+    if (after > std::numeric_limits<sqlite3_int64>::max() / 2 - jump) return out;
+    skipped = true;
+    after += jump;
+    jump *= 2;
   }
-  if (auto it = cache.find(key); it != cache.end())
-    it->second = std::move(value);
-  else
-    cache.emplace(std::string(key), std::move(value));
+}
+
+// What can be read of the file at path without writing anything beside it. A folder the player
+// may not write cannot hold the write-ahead log's index, so the file is then read as it stands.
+ReadRows readableRows(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#')
+      uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+    else
+      uri += c;
+  }
+  ReadRows read = readRows(uri);
+  if (read.complete || !read.rows.empty()) return read;
+  return readRows(uri + "?immutable=1");
+}
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+  Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
+  ~Impl() { flush(); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  void start();
+  void startFresh(const Failure& damage);
+  void playOnWithoutTheFile(const std::string& reason);
+  void startInMemory(const std::string& reason);
+  bool find(sqlite3_stmt* select, std::string_view key) const;
+  bool write(std::string_view key, const CachedValue& value) const;
+  bool run(sqlite3_stmt* statement, std::string_view key, int bindResult) const;
+  const CachedValue& lookup(std::string_view key) const;
+  CachedValue readFromFile(std::string_view key) const;
+  void set(std::string_view key, CachedValue value);
+  void flush();
+  bool reconnect();
+  std::size_t carryOver(Rows rows);
+
+  Log& log;
+  std::string path;
+  Connection connection;
+  // Without a connection to the file, whether every value it held is in the cache: then writes
+  // can be carried to it later without lowering anything it holds.
+  bool cacheHoldsTheFile = false;
+  // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite.
+  // Only this store writes the file while the game runs, so the copy stays true. It also holds
+  // what could not be written yet, so the game plays on with it.
+  mutable Rows cache;
+  // Keys whose value in the cache is not on disk yet, retried at every write and at the end.
+  std::set<std::string, std::less<>> pending;
+  std::string lastWriteError;  // logged once until writing works again
+};
+
+const CachedValue& KeyValueStore::Impl::lookup(std::string_view key) const {
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache.emplace(std::string(key), readFromFile(key)).first->second;
+}
+
+CachedValue KeyValueStore::Impl::readFromFile(std::string_view key) const {
+  sqlite3_stmt* select = connection.select.get();
+  if (!select) return {};
+  StatementUse use(select);
+  if (!find(select, key)) return {};
+  return columnValue(select, 0);
 }
 
 void KeyValueStore::Impl::start() {
@@ -278,67 +344,131 @@ void KeyValueStore::Impl::start() {
     startInMemory("cannot create folder " + parent.string() + ": " + ec.message());
     return;
   }
-  Failure failure = openConnection(path, false, log, connection);
-  if (failure && blamesFile(failure.code) && fs::is_regular_file(path, ec)) {
-    std::string aside;
-    std::string moveError = moveAside(path, aside);
-    if (!moveError.empty()) {
-      startInMemory(failure.message + "; " + moveError);
-      return;
-    }
-    log.line("store: " + path + " is damaged or unreadable (" + failure.message +
-             "); moved it to " + aside + " and started a new store");
-    failure = openConnection(path, false, log, connection);
-  }
-  if (failure) {
-    startInMemory(failure.message);
+  const Failure failure = openConnection(path, false, log, connection);
+  if (!failure) return;
+  if (isDamage(failure.code) && fs::is_regular_file(path, ec))
+    startFresh(failure);
+  else
+    playOnWithoutTheFile(failure.message);
+}
+
+// The damaged file is kept beside a new one, and what can still be read of it is carried over.
+void KeyValueStore::Impl::startFresh(const Failure& damage) {
+  std::string aside;
+  if (std::string moveError = moveAside(path, aside); !moveError.empty()) {
+    startInMemory(damage.message + "; " + moveError);
     return;
   }
-  persistent = true;
+  if (Failure f = openConnection(path, false, log, connection)) {
+    startInMemory(damage.message + "; kept it as " + aside + " but cannot start a new store: " + f.message);
+    return;
+  }
+  const std::size_t carried = carryOver(readableRows(aside).rows);
+  log.line("store: " + path + " is damaged (" + damage.message + "); kept it as " + aside + ", carried over " +
+           std::to_string(carried) + " values into a new store");
+}
+
+// A healthy file the game cannot use now (no room, no permission, a folder in its place) stays
+// where it is; the game plays on from what it can read of it.
+void KeyValueStore::Impl::playOnWithoutTheFile(const std::string& reason) {
+  std::error_code ec;
+  const bool readable = fs::is_regular_file(path, ec) && access(path.c_str(), R_OK) == 0;
+  ReadRows read;
+  if (readable) read = readableRows(path);
+  cache = std::move(read.rows);
+  cacheHoldsTheFile = read.complete || !fs::exists(fs::symlink_status(path, ec));
+  lastWriteError = reason;
+  log.line("store: cannot write " + path + " (" + reason + "); left it as it is and play on with the " +
+           std::to_string(cache.size()) + " values read from it, keeping new ones in memory" +
+           (cacheHoldsTheFile ? " until it can be written" : " for this session"));
 }
 
 void KeyValueStore::Impl::startInMemory(const std::string& reason) {
   log.line("store: cannot use " + path + " (" + reason +
            "); progress is kept in memory for this session only");
-  if (Failure f = openConnection(":memory:", true, log, connection))
-    log.line("store: no store at all, nothing will be kept (" + f.message + ")");
-}
-
-void KeyValueStore::Impl::logFailure(const char* what, std::string_view key,
-                                     const std::string& reason) const {
-  log.line("store: could not " + std::string(what) + " '" + std::string(key) + "' in " + path +
-           ": " + reason);
 }
 
 // Steps select for key; true with the value in column 0 when the key is there.
 bool KeyValueStore::Impl::find(sqlite3_stmt* select, std::string_view key) const {
   int rc = bindText(select, 1, key);
   if (rc != SQLITE_OK) {
-    logFailure("read", key, sqlite3_errstr(rc));
+    log.line("store: could not read '" + std::string(key) + "' in " + path + ": " + sqlite3_errstr(rc));
     return false;
   }
   rc = sqlite3_step(select);
   if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) logFailure("read", key, sqlite3_errmsg(connection.db.get()));
+  if (rc != SQLITE_DONE)
+    log.line("store: could not read '" + std::string(key) + "' in " + path + ": " + sqlite3_errmsg(connection.db.get()));
   return false;
 }
 
 // Binds the key and runs a write whose other parameters are bound already (bindResult says how
 // that went). Autocommit: the write is synced before sqlite3_step returns.
-bool KeyValueStore::Impl::write(sqlite3_stmt* statement, const char* what, std::string_view key,
-                                int bindResult) const {
+bool KeyValueStore::Impl::run(sqlite3_stmt* statement, std::string_view key, int bindResult) const {
   StatementUse use(statement);
-  int rc = bindResult == SQLITE_OK ? bindText(statement, 1, key) : bindResult;
-  if (rc != SQLITE_OK) {
-    logFailure(what, key, sqlite3_errstr(rc));
-    return false;
+  const int rc = bindResult == SQLITE_OK ? bindText(statement, 1, key) : bindResult;
+  return rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool KeyValueStore::Impl::write(std::string_view key, const CachedValue& value) const {
+  switch (value.kind) {
+    case CachedValue::Kind::Integer:
+      return run(connection.upsert.get(), key, sqlite3_bind_int(connection.upsert.get(), 2, value.integer));
+    case CachedValue::Kind::Text:
+      return run(connection.upsert.get(), key, bindText(connection.upsert.get(), 2, value.text));
+    default:
+      return run(connection.remove.get(), key, SQLITE_OK);
   }
-  rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) {
-    logFailure(what, key, sqlite3_errmsg(connection.db.get()));
-    return false;
-  }
+}
+
+void KeyValueStore::Impl::set(std::string_view key, CachedValue value) {
+  if (auto it = cache.find(key); it != cache.end())
+    it->second = std::move(value);
+  else
+    cache.emplace(std::string(key), std::move(value));
+  pending.emplace(key);
+  flush();
+}
+
+// Tries the file again once it could not be opened; only when every value it held was read,
+// so what this session writes cannot lower what it holds.
+bool KeyValueStore::Impl::reconnect() {
+  if (!cacheHoldsTheFile) return false;
+  Connection fresh;
+  if (openConnection(path, false, log, fresh)) return false;
+  connection = std::move(fresh);
   return true;
+}
+
+// Writes rows into the new store in one transaction; the number written.
+std::size_t KeyValueStore::Impl::carryOver(Rows rows) {
+  cache = std::move(rows);
+  for (const auto& [key, value] : cache) pending.insert(key);
+  const bool began = !exec(connection.db.get(), "BEGIN");
+  flush();
+  if (began && exec(connection.db.get(), "COMMIT")) {
+    exec(connection.db.get(), "ROLLBACK");
+    for (const auto& [key, value] : cache) pending.insert(key);
+  }
+  return cache.size() - pending.size();
+}
+
+// Writes every pending value; what fails stays pending. The first failure is logged, and so is
+// the moment writing works again.
+void KeyValueStore::Impl::flush() {
+  if (pending.empty() || (!connection.db && !reconnect())) return;
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (!write(*it, cache.at(*it))) {
+      const std::string error = sqlite3_errmsg(connection.db.get());
+      if (lastWriteError.empty())
+        log.line("store: could not save '" + *it + "' in " + path + ": " + error + "; will try again");
+      lastWriteError = error;
+      return;
+    }
+    it = pending.erase(it);
+  }
+  if (!lastWriteError.empty()) log.line("store: " + path + " can be written again; every value is saved");
+  lastWriteError.clear();
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, Log& log) {
@@ -348,7 +478,6 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, 
   } catch (const std::exception& e) {
     // The filesystem calls above report through error codes; this only catches what slips past.
     impl->connection = Connection{};
-    impl->persistent = false;
     impl->startInMemory(e.what());
   }
   return std::make_unique<KeyValueStore>(Token{}, std::move(impl));
@@ -368,15 +497,7 @@ int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
   return v.kind == CachedValue::Kind::Integer ? v.integer : defaultValue;
 }
 
-void KeyValueStore::setInt(std::string_view key, int value) {
-  sqlite3_stmt* upsert = impl->connection.upsert.get();
-  if (!upsert) {
-    impl->logFailure("save", key, "no store is open");
-    return;
-  }
-  const bool written = impl->write(upsert, "save", key, sqlite3_bind_int(upsert, 2, value));
-  impl->remember(key, written, CachedValue{CachedValue::Kind::Integer, value, {}});
-}
+void KeyValueStore::setInt(std::string_view key, int value) { impl->set(key, CachedValue{CachedValue::Kind::Integer, value, {}}); }
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
   const CachedValue& v = impl->lookup(key);
@@ -384,29 +505,15 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
-  sqlite3_stmt* upsert = impl->connection.upsert.get();
-  if (!upsert) {
-    impl->logFailure("save", key, "no store is open");
-    return;
-  }
-  const bool written = impl->write(upsert, "save", key, bindText(upsert, 2, value));
-  impl->remember(key, written, CachedValue{CachedValue::Kind::Text, 0, std::string(value)});
+  impl->set(key, CachedValue{CachedValue::Kind::Text, 0, std::string(value)});
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const {
   return impl->lookup(key).kind != CachedValue::Kind::Absent;
 }
 
-void KeyValueStore::deleteKey(std::string_view key) {
-  sqlite3_stmt* remove = impl->connection.remove.get();
-  if (!remove) {
-    impl->logFailure("delete", key, "no store is open");
-    return;
-  }
-  const bool written = impl->write(remove, "delete", key, SQLITE_OK);
-  impl->remember(key, written, CachedValue{});
-}
+void KeyValueStore::deleteKey(std::string_view key) { impl->set(key, CachedValue{}); }
 
-bool KeyValueStore::persistent() const { return impl->persistent; }
+bool KeyValueStore::persistent() const { return impl->connection.db && impl->pending.empty(); }
 
 }  // namespace pelloran

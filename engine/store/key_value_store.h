@@ -9,9 +9,11 @@ namespace pelloran {
 class Log;
 
 /// Saved preferences and progress: integers and texts by key, kept in one file.
-/// Every write is on disk when it returns, and nothing here throws: a damaged file is moved aside
-/// (never deleted) and a new store started; when no file can be used at all the values live in
-/// memory for the session. One thread only; the Log must outlive the store.
+/// Every write is on disk when it returns, or logged and kept to be tried again at the next write
+/// and at the end; nothing here throws. Only a file SQLite finds corrupt or not a database is
+/// damaged: it is moved aside (never deleted), a new store started and every row still readable
+/// carried over. Any other failure leaves the file where it is and plays on from what can be read
+/// of it, new values in memory. One thread only; the Log must outlive the store.
 class KeyValueStore {
   struct Impl;
   struct Token {
@@ -45,7 +47,7 @@ class KeyValueStore {
   /// Removes key; nothing happens when it is missing.
   void deleteKey(std::string_view key);
 
-  /// False when values are kept in memory only and will be lost at exit.
+  /// False while some value is only in memory and would be lost at exit.
   bool persistent() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/enum_range.h"
 #include "engine/core/math.h"
 
 namespace pelloran {
@@ -17,6 +18,10 @@ enum class TextAlignment {
   LowerLeft = 6,
   LowerCenter = 7,
   LowerRight = 8,
+};
+template <>
+struct EnumRange<TextAlignment> {
+  static constexpr int first = 0, last = 8;
 };
 
 /// -1 left, 0 centre, 1 right.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_range.h"
+
 namespace pelloran {
 
 /// The shape of a tween's progress over time. Scene files store the value as a number, so the
@@ -40,6 +42,10 @@ enum class Ease {
 
 /// Number of easings in `Ease`.
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
+template <>
+struct EnumRange<Ease> {
+  static constexpr int first = 0, last = kEaseCount - 1;
+};
 
 /// Eased progress for linear progress t in [0, 1]: exactly 0 at t ≤ 0 and exactly 1 at t ≥ 1.
 /// Back and elastic easings leave [0, 1] in between.

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_graphic.h"
 
 namespace pelloran {
@@ -46,6 +47,21 @@ void Canvas::update() {
   if (const Component* current = owner.get(); !current || !current->isActiveAndEnabled()) owner = this;
   if (owner.get() != this) return;
   events.process(engine());
+  if (engine().input().keyDown(EngineKey::Confirm)) pressDefaultButton(engine());
+}
+
+// Only a default button that a tap on its centre would reach: one under a pop-up is not pressed.
+void Canvas::pressDefaultButton(const Engine& engine) {
+  for (const Canvas* canvas : canvasesInDrawOrder(engine))
+    for (UIGraphic* graphic : canvas->graphicsInDrawOrder()) {
+      UIButton* button = graphic->gameObject().getComponent<UIButton>();
+      if (!button || !button->isDefault || !button->wantsClicks()) continue;
+      UIGraphic* hit = raycast(engine, graphic->screenRect().center());
+      if (hit && UIEventDispatch::handlerFor(&hit->gameObject(), true) == button) {
+        button->click();
+        return;
+      }
+    }
 }
 
 std::vector<UIGraphic*> Canvas::graphicsInDrawOrder() const {

@@ -15,7 +15,8 @@ class UIGraphic;
 /// its object or disabling it hides the whole tree and stops its clicks.
 ///
 /// The scene's first canvas also turns the pointer into UI gestures each frame, for every
-/// canvas: the top-most element under the pointer takes it.
+/// canvas: the top-most element under the pointer takes it. It also takes the confirm key
+/// (Enter, Space), which clicks the shown default button that a tap on its centre would reach.
 class Canvas : public Component, public Drawable {
  public:
   static void reflect(TypeInfo& type);
@@ -39,6 +40,9 @@ class Canvas : public Component, public Drawable {
   static UIGraphic* raycast(const Engine& engine, Vec2 point);
 
  private:
+  /// Enter or Space: clicks the default button of the panel in front (not one covered by it).
+  static void pressDefaultButton(const Engine& engine);
+
   UIEventDispatch events;
   bool registered = false;
 };

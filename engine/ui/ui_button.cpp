@@ -37,6 +37,7 @@ struct FieldCodec<UIButtonCall> {
 void UIButton::reflect(TypeInfo& type) {
   Reflector<UIButton>(type, "UIButton")
       .field("interactable", &UIButton::interactable)
+      .field("isDefault", &UIButton::isDefault)
       .field("normalColor", &UIButton::normalColor)
       .field("pressedColor", &UIButton::pressedColor)
       .field("disabledColor", &UIButton::disabledColor)

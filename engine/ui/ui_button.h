@@ -30,6 +30,8 @@ class UIButton : public Component, public UIPointerHandler {
   static void reflect(TypeInfo& type);
 
   bool interactable = true;
+  /// The button the confirm key (Enter, Space) presses while it is the top-most one shown.
+  bool isDefault = false;
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_range.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_graphic.h"
 
@@ -10,6 +11,10 @@ namespace pelloran {
 
 /// How an image is cut down by its fill amount.
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
+template <>
+struct EnumRange<FillMethod> {
+  static constexpr int first = 0, last = 2;
+};
 
 /// A sprite (content/art/, SVG or PNG) stretched over its rectangle, or a plain colour block
 /// without one. A filled image shows only part of itself: a strip from one edge (horizontal,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/enum_range.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_pointer.h"
 #include "engine/ui/ui_rect.h"
@@ -9,6 +10,10 @@ namespace pelloran {
 
 /// How a scroll view treats content dragged past its ends.
 enum class ScrollMovement { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+template <>
+struct EnumRange<ScrollMovement> {
+  static constexpr int first = 0, last = 2;
+};
 
 /// Content (a child rectangle) dragged around inside this object's rectangle, horizontally
 /// and/or vertically; it keeps gliding after a drag and slows down, and springs back when

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/store/key_value_store.h"
+#include "game/actors/slingshot.h"
 #include "game/core/game_variables.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
@@ -94,11 +95,20 @@ void Bird::followZoom() {
   const Camera* camera = Camera::main(engine());
   if (!camera || camera->orthographicSize == orthoCurr) return;
   orthoCurr = camera->orthographicSize;
-  if (state != BirdState::BeforeThrown) return;
-  // A waiting ball keeps its place on the screen while the player zooms.
+  if (state != BirdState::BeforeThrown || isLoaded()) return;
+  // A waiting ball keeps its place across the screen while the player zooms, so the row stays in
+  // view and in throwing order; it keeps its height in the world, which is the ground it lies on:
+  // kept on the screen's height it would sink into the ground on zooming out.
   const Vec3 world = camera->viewportToWorldPoint(posOrg);
   const Vec3 here = transform().worldPosition();
-  transform().setWorldPosition(Vec3(world.x, world.y, here.z));
+  transform().setWorldPosition(Vec3(world.x, here.y, here.z));
+}
+
+// The slingshot holds its loaded ball on the rest position; moved by the zoom it would show
+// away from the slingshot for a frame.
+bool Bird::isLoaded() const {
+  const SlingShot* sling = SlingShot::inScene(engine());
+  return sling && sling->birdToThrow.get() == &gameObject();
 }
 
 void Bird::fixedUpdate() {

@@ -71,6 +71,7 @@ class Bird : public Component {
   bool atRest() const;
   void startRestRemoval();
   void followZoom();
+  bool isLoaded() const;
   void playTap(float speed);
   void playGroundTap(float speed);
 

@@ -14,6 +14,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_label.h"
 #include "game/actors/shatter.h"
+#include "game/actors/shatter_glint.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
 #include "game/core/level_stars.h"
@@ -203,7 +204,10 @@ void Pig::update() {
   if (!shown(GameManager::levelup2)) GameManager::levelup2->setActive(true);
 }
 
-void Pig::explodebottle() { shatterWithBlast(engine(), _explodable, FragmentCleanUp::WithBrokenBottles); }
+void Pig::explodebottle() {
+  const Vec2 at = transform().position2D();
+  if (shatterWithBlast(engine(), _explodable, FragmentCleanUp::WithBrokenBottles)) ShatterGlint::playIn(engine(), at);
+}
 
 void Pig::onTriggerEnter(const Collider& other) {
   if (other.gameObject().compareTag("water")) fellIntoWater();

@@ -42,6 +42,12 @@ Vec2 normalizedOrZero(Vec2 v) {
 }
 
 void placeOnPlane(GameObject& o, Vec2 p) { o.transform().setWorldPosition(Vec3(p.x, p.y, 0.0f)); }
+
+void tieToTip(const Ref<GameObject>& tip, const Ref<LineRenderer>& band) {
+  const GameObject* anchor = tip.get();
+  LineRenderer* line = band.get();
+  if (anchor && line) line->setPosition(0, Vec3(planar(*anchor), 0.0f));
+}
 }  // namespace
 
 SlingShot* SlingShot::inScene(const Engine& engine) {
@@ -85,8 +91,7 @@ void SlingShot::awake() {
   const Vec3 r = right->transform().worldPosition();
   for (const Ref<LineRenderer>& line : {slingShootLineRenderer1, slingShootLineRenderer2, slingBeltRenderer})
     if (LineRenderer* two = line.get(); two && two->positionCount() < 2) two->setPositionCount(2);
-  if (LineRenderer* band = slingShootLineRenderer1.get()) band->setPosition(0, l);
-  if (LineRenderer* band = slingShootLineRenderer2.get()) band->setPosition(0, r);
+  anchorBands();
   slingShootMiddleVector = Vec3((l.x + r.x) * 0.5f, (l.y + r.y) * 0.5f, 0.0f);
 }
 
@@ -111,6 +116,8 @@ bool SlingShot::pointerWorld(Vec3& out) const {
 
 void SlingShot::updateIdle(GameObject& bird) {
   InitializeBird();
+  // Slack bands hold the resting ball: a ball lying on the fork without them looks unloaded.
+  SetSlingshotLinerenderersActive(true);
   DisplaySlingshootLineRenderers();
   if (!engine().input().pointerDown()) return;
   Vec3 p{0.0f};
@@ -200,6 +207,7 @@ void SlingShot::DisplaySlingshootLineRenderers() {
     moveRight = true;
   }
   if ((moveLeft || moveRight) && userReady) transform().setWorldRotation(rotationZ((startX - b.x) * kLeanDegreesPerUnit));
+  anchorBands();
   GameObject* wrapReference = leftOrgin2.get();
   if (!wrapReference) return;
   const Vec2 w = b + kWrapBehind * normalizedOrZero(b - planar(*wrapReference));
@@ -210,6 +218,12 @@ void SlingShot::DisplaySlingshootLineRenderers() {
     belt->setPosition(0, Vec3(b.x, b.y, 0.0f));
     belt->setPosition(1, wrap);
   }
+}
+
+// The bands are tied to the fork tips, which move as the slingshot leans.
+void SlingShot::anchorBands() {
+  tieToTip(leftSlingShootOrigin, slingShootLineRenderer1);
+  tieToTip(rightSlingShootOrigin, slingShootLineRenderer2);
 }
 
 void SlingShot::SetSlingshotLinerenderersActive(bool active) {
@@ -231,7 +245,7 @@ void SlingShot::DisplayTrajectoryLineRenderer(float distance) {
   segVelocity = v;
   const Vec2 g = engine().physics().gravity();
   const float step = engine().time().fixedDeltaTime;
-  std::vector<Vec2> points(kTrajectoryPoints);
+  std::array<Vec2, kTrajectoryPoints>& points = trajectoryPoints;
   points[0] = b;
   for (int i = 1; i < kTrajectoryPoints; ++i) {
     const float t = step * static_cast<float>(i) * kInterval;
@@ -254,7 +268,7 @@ void SlingShot::DisplayTrajectoryLineRenderer(float distance) {
   trajectory->textureScale = Vec2(length > 0.0f ? repeats / length : 0.0f, 1.0f);
 }
 
-void SlingShot::CreateDotsLine(const std::vector<Vec2>& points) {
+void SlingShot::CreateDotsLine(std::span<const Vec2> points) {
   if (!created) {
     GameObject* dot = _dot.get();
     if (!dot) return;

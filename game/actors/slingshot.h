@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -36,7 +38,8 @@ class SlingShot : public Component {
   Ref<GameObject> leftOrgin2;
   /// Kept for the scenes; nothing reads it.
   Ref<GameObject> rightOrigin2;
-  /// Left and right band: point 0 on the anchor, point 1 behind the ball.
+  /// Left and right band: point 0 on the anchor (following the fork as it leans), point 1
+  /// behind the ball.
   Ref<LineRenderer> slingShootLineRenderer1;
   Ref<LineRenderer> slingShootLineRenderer2;
   /// The predicted flight (line mode).
@@ -69,7 +72,8 @@ class SlingShot : public Component {
 
   /// Puts the loaded ball on the rest position, state Idle, and clears away broken objects' fragments.
   void InitializeBird();
-  /// Lean, bands and pouch for the ball's current position.
+  /// Lean, bands and pouch for the ball's current position; the bands start on the fork tips
+  /// as they lean.
   void DisplaySlingshootLineRenderers();
   /// Switches both bands and the pouch on or off.
   void SetSlingshotLinerenderersActive(bool active);
@@ -77,7 +81,7 @@ class SlingShot : public Component {
   void DisplayTrajectoryLineRenderer(float distance);
   void SetTrajectoryLineRendererActive(bool active);
   /// Dots mode: places one dot per point, making the dots on first use.
-  void CreateDotsLine(const std::vector<Vec2>& points);
+  void CreateDotsLine(std::span<const Vec2> points);
   /// Dots mode: removes the dots.
   void ClearDots();
   /// Launches the loaded ball for a pull of `distance`.
@@ -105,10 +109,13 @@ class SlingShot : public Component {
   void playPullSound();
   bool pointerWorld(Vec3& out) const;
   void placeThrowEffect();
+  void anchorBands();
 
   Vec3 slingShootMiddleVector{0.0f};
   bool ribbonPullSoundPlayed = false;
   Vec2 segVelocity{0.0f};
+  /// The predicted flight of the current pull, kept so that aiming allocates nothing.
+  std::array<Vec2, kTrajectoryPoints> trajectoryPoints{};
   /// true: the trajectory is one line; false: a row of dot objects.
   bool oldLine = true;
   float scaleDecreaseRate = 0.01f;

@@ -2,36 +2,39 @@
 
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_reader.h"
 #include "game/core/global.h"
 
 namespace pelloran {
 namespace {
-
-using Json = nlohmann::json;
 
 /// Reads one member if present; a member of the wrong kind refuses the document.
 template <class T>
 bool readMember(const Json& doc, const char* key, T& out, std::string& error) {
   auto it = doc.find(key);
   if (it == doc.end() || it->is_null()) return true;
-  const bool fits = std::is_same_v<T, bool> ? it->is_boolean()
-                    : std::is_same_v<T, int> ? it->is_number_integer()
-                                             : it->is_number();
-  if (!fits) {
-    error = std::string("member '") + key + "' has the wrong type";
-    return false;
+  std::string problem;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (it->is_boolean())
+      out = it->get<bool>();
+    else
+      problem = "expected true or false";
+  } else if constexpr (std::is_integral_v<T>) {
+    problem = readJsonInteger(*it, out);
+  } else {
+    problem = readJsonNumber(*it, out);
   }
-  out = it->get<T>();
-  return true;
+  if (problem.empty()) return true;
+  error = std::string("member '") + key + "': " + problem;
+  return false;
 }
 
 }  // namespace
 
 std::optional<GameConfig> GameConfig::parse(std::string_view json, std::string& error) {
-  const Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  Json doc;
+  if (!parseJsonDocument(json, doc, error)) return std::nullopt;
+  if (!doc.is_object()) {
     error = "the configuration is not a JSON object";
     return std::nullopt;
   }

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/content_path.h"
+#include "engine/core/json_reader.h"
 #include "game/core/levels.h"
 #include "game/scenery/reset.h"
 
 namespace pelloran {
 namespace {
-
-using Json = nlohmann::json;
 
 // The waiting balls' row, as the player sees it once the level has opened: on the ground, between
 // the slingshot and the left edge of the view, closer together when there are many.
@@ -24,16 +23,14 @@ constexpr float kRowWidestSpacing = 0.8f;
 /// Ground line of the worlds plus the radius of a ball (Ball template: 0.86 at scale 0.4).
 constexpr float kRowY = -4.0f + 0.86f * 0.4f;
 
-// A waiting ball keeps its place on the screen while the camera opens (Bird::followZoom), so its
-// world place grows about the camera by the opening's size ratio: the scene holds the place
-// before that. The opening: LevelCamera's size 5.5 widened by Reset, the camera at x = 1 (the
-// ball row test fails if the template's size moves away from this).
+// A waiting ball keeps its place across the screen while the camera opens (Bird::followZoom), so
+// its world x grows about the camera by the opening's size ratio: the scene holds the x before
+// that. Its height stays, on the ground. The opening: LevelCamera's size 5.5 widened by Reset,
+// the camera at x = 1 (the ball row test fails if the template's size moves away from this).
 constexpr float kOpeningCameraX = 1.0f;
 constexpr float kOpeningScale = (5.5f + Reset::kOpeningWidening) / 5.5f;
 
-Vec2 beforeOpening(Vec2 seen) {
-  return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y / kOpeningScale);
-}
+Vec2 beforeOpening(Vec2 seen) { return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y); }
 
 constexpr const char* kStructureName = "Structure";
 
@@ -41,10 +38,12 @@ struct LevelError {
   std::string text;
 };
 
-const Json& require(const Json& doc, const char* key, bool (Json::*isKind)() const noexcept, const char* kind) {
+int requireInteger(const Json& doc, const char* key, int lowest, int highest) {
   auto it = doc.find(key);
-  if (it == doc.end() || !((*it).*isKind)()) throw LevelError{std::string("\"") + key + "\" must be " + kind};
-  return *it;
+  int value = 0;
+  const std::string error = it == doc.end() ? "is missing" : readJsonInteger(*it, value, lowest, highest);
+  if (!error.empty()) throw LevelError{std::string("\"") + key + "\": " + error};
+  return value;
 }
 
 /// A structure piece or bottle: the template of its kind, placed, with its overrides.
@@ -54,7 +53,8 @@ Json placedObject(const Json& entry, const std::string& place, const char* folde
   for (auto it = entry.begin(); it != entry.end(); ++it) {
     const std::string& key = it.key();
     if (key == "kind") {
-      if (!it->is_string()) throw LevelError{place + ": \"kind\" must be a text"};
+      if (!it->is_string() || !isContentName(it->get<std::string>()) || it->get<std::string>().find('/') != std::string::npos)
+        throw LevelError{place + ": \"kind\" must be the name of a " + std::string(folder) + " template"};
       object["template"] = std::string(folder) + "/" + it->get<std::string>();
     } else if (key == "name" || key == "tag" || key == "position" || key == "rotation" || key == "scale" ||
                key == "active" || key == "components" || key == "children" || key == "comment") {
@@ -122,12 +122,10 @@ Json buildScene(const Json& level) {
   for (auto it = level.begin(); it != level.end(); ++it)
     if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
       throw LevelError{"unknown key '" + it.key() + "'"};
-  const int number = require(level, "level", &Json::is_number_integer, "a level number").get<int>();
+  const int number = requireInteger(level, "level", std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max());
   if (!isLevel(number)) throw LevelError{"\"level\": " + std::to_string(number) + " is not a level of the game"};
-  const int target = require(level, "target", &Json::is_number_integer, "a whole number").get<int>();
-  const int balls = require(level, "balls", &Json::is_number_integer, "a whole number").get<int>();
-  if (balls < 1 || balls > 9) throw LevelError{"\"balls\" must be 1 to 9"};
-  if (target < 1) throw LevelError{"\"target\" must be at least 1"};
+  const int target = requireInteger(level, "target", 1, std::numeric_limits<int>::max());
+  const int balls = requireInteger(level, "balls", 1, 9);
   if (auto note = level.find("note"); note != level.end() && !note->is_string())
     throw LevelError{"\"note\" must be a text"};
   const std::string world = std::string(worldCode(*worldOfLevel(number)));
@@ -160,8 +158,13 @@ Json buildScene(const Json& level) {
 SceneDocument buildLevelScene(std::string_view levelText, std::string_view file) {
   SceneDocument doc;
   doc.file = std::string(file);
-  const Json level = Json::parse(levelText.begin(), levelText.end(), nullptr, false);
-  if (level.is_discarded() || !level.is_object()) {
+  Json level;
+  std::string parseError;
+  if (!parseJsonDocument(levelText, level, parseError)) {
+    doc.error = doc.file + ": " + parseError;
+    return doc;
+  }
+  if (!level.is_object()) {
     doc.error = doc.file + ": not a JSON object";
     return doc;
   }
@@ -169,6 +172,8 @@ SceneDocument buildLevelScene(std::string_view levelText, std::string_view file)
     doc.text = buildScene(level).dump();
   } catch (const LevelError& e) {
     doc.error = doc.file + ": " + e.text;
+  } catch (const std::exception& e) {
+    doc.error = doc.file + ": cannot be read (" + std::string(e.what()) + ")";
   }
   return doc;
 }

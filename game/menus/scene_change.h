@@ -6,8 +6,8 @@ namespace pelloran {
 
 class Engine;
 
-/// The one place the menus load a scene "behind the loading overlay"; the overlay is not in the
-/// game yet, so for now the scene loads directly at the end of the frame.
+/// The one place the menus load a scene behind the loading overlay (at the end of the frame; at
+/// once without an overlay, as in a game started with --scene).
 void loadSceneWithOverlay(Engine& engine, std::string_view sceneName);
 
 /// Plays the shared click sound (only while the stored "SOUND" is 1 and an audio manager exists).

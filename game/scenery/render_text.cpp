@@ -13,12 +13,7 @@
 namespace pelloran {
 
 void RenderText::reflect(TypeInfo& type) {
-  Reflector<RenderText>(type, "RenderText").field("fadeTime", &RenderText::fadeTime);
-}
-
-void RenderText::StartFading(int fadeTimeInput) {
-  fadeTime = fadeTimeInput;
-  startTime = engine().time().time;
+  Reflector<RenderText>(type, "RenderText").field("fadeTime", static_cast<int RenderText::*>(&RenderText::fadeTime));
 }
 
 void RenderText::start() {
@@ -30,15 +25,6 @@ void RenderText::start() {
   mesh->sortingLayer = kSortingLayer;
   mesh->orderInLayer = kOrderInLayer;
   startTime = engine().time().time;
-}
-
-void RenderText::update() {
-  timeLeft = static_cast<float>(fadeTime) - (engine().time().time - startTime);
-  // Past the end nothing is written: the last frame's small alpha stays.
-  if (timeLeft <= 0.0f) return;
-  TextMesh* mesh = gameObject().getComponent<TextMesh>();
-  if (!mesh) return;
-  mesh->color.a = timeLeft / static_cast<float>(fadeTime);
 }
 
 }  // namespace pelloran

@@ -1,31 +1,28 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/render/text_mesh.h"
+#include "game/scenery/color_fade_out.h"
 
 namespace pelloran {
 
+struct TypeInfo;
+
 /// The water hint of a level: puts the hint of levels 25, 27 and 28 on its object's world text
-/// in the player's language, brings it to the front and fades it out.
-class RenderText : public Component {
+/// in the player's language, brings it to the front and fades it out over ten seconds.
+class RenderText : public ColorFadeOut<TextMesh, int> {
  public:
   static void reflect(TypeInfo& type);
 
-  /// Fade duration, seconds.
-  int fadeTime = 10;
-  /// Game clock when the fade started.
-  float startTime = 0.0f;
-  /// Seconds of fade remaining, recomputed every frame.
-  float timeLeft = 0.0f;
+  RenderText() : ColorFadeOut<TextMesh, int>(10) {}
 
   /// The sorting layer and order the hint is drawn with, over the level's scenery.
   static constexpr const char* kSortingLayer = "Foreground";
   static constexpr int kOrderInLayer = 50;
 
   /// Restarts the fade from now over `fadeTimeInput` seconds.
-  void StartFading(int fadeTimeInput);
+  void StartFading(int fadeTimeInput) { startFading(fadeTimeInput); }
 
   void start() override;
-  void update() override;
 };
 
 }  // namespace pelloran

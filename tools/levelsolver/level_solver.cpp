@@ -72,6 +72,13 @@ bool fallsOnItsOwn(const GameObject& o) {
   return body && body->bodyType() == RigidbodyType2D::Dynamic && body->gravityScale() != 0.0f;
 }
 
+/// A body that a carrier has taken along (it became the child of a body that scripts move).
+bool ridesOnScenery(const GameObject& o) {
+  const GameObject* carrier = o.parent();
+  const Rigidbody2D* body = carrier ? carrier->getComponent<Rigidbody2D>() : nullptr;
+  return body && body->bodyType() != RigidbodyType2D::Dynamic;
+}
+
 }  // namespace
 
 Trial playShots(const SolverOptions& options, const std::vector<Shot>& shots) {
@@ -115,6 +122,7 @@ Stillness checkStillness(const SolverOptions& options, int frames) {
   still.bottlesDown = run.bottlesDown();
   for (const Placed& p : placed) {
     const GameObject* o = p.object.get();
+    if (o && ridesOnScenery(*o)) continue;
     // A piece that is gone fell out of the level.
     const float move = o ? glm::distance(o->transform().position2D(), p.position) : 1000.0f;
     const float turn = o ? std::abs(o->transform().angleZDegrees() - p.angle) : 1000.0f;

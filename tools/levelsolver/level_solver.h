@@ -74,6 +74,9 @@ struct Stillness {
   std::string mostMoved;
   float largestMove = 0.0f;
   float largestTurn = 0.0f;
+
+  /// Pieces may settle by a hair; more than that, or a counted bottle, means the level falls apart.
+  bool standsStill() const { return loaded && bottlesDown == 0 && largestMove <= 0.1f && largestTurn <= 3.0f; }
 };
 
 /// Runs the level `frames` frames without input and measures how far its pieces and bottles moved.

@@ -87,10 +87,6 @@ bool write(const std::string& file, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-/// Pieces may settle by a hair; more than this, or a counted bottle, means the level falls apart.
-constexpr float kStillMove = 0.1f;
-constexpr float kStillTurn = 3.0f;
-
 int reportDifficulty(const SolverOptions& options) {
   const Difficulty difficulty = measureDifficulty(options);
   const std::string scene = levelSceneName(options.level);
@@ -109,7 +105,7 @@ int reportStillness(const SolverOptions& options) {
     std::fprintf(stderr, "%s: the level does not load\n", scene.c_str());
     return 1;
   }
-  const bool ok = still.bottlesDown == 0 && still.largestMove <= kStillMove && still.largestTurn <= kStillTurn;
+  const bool ok = still.standsStill();
   std::printf("%s: %s; %d bottles down; most moved: %s by %.3f units, %.2f degrees\n", scene.c_str(),
               ok ? "stands still" : "MOVES", still.bottlesDown, still.mostMoved.c_str(),
               static_cast<double>(still.largestMove), static_cast<double>(still.largestTurn));

@@ -3,15 +3,14 @@
 #include <span>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "game/core/levels.h"
+#include "tools/menuscenes/scene_json.h"
 
 namespace pelloran {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using namespace scene_json;
 
 // Design screen 1280 × 720: the pager fills the middle, the page icons sit under it.
 constexpr float kPageWidth = 1000.0f;
@@ -33,30 +32,18 @@ constexpr WorldPanel kPanels[] = {
     {World::Snow, "World S", "bg_snow_sky.svg"},
 };
 
-Json rect(float x, float y, float width, float height) {
-  return {{"type", "UIRect"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {width, height}}};
-}
-
-Json stretched() {
-  return {{"type", "UIRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
-}
-
-Json image(const char* sprite) { return {{"type", "UIImage"}, {"sprite", sprite}}; }
-
-Json call(const std::string& operation) {
-  return {{"target", "/LevelMenu"}, {"component", "LevelMenuController"}, {"operation", operation}};
-}
+Json menuCall(const std::string& operation) { return call("/LevelMenu", "LevelMenuController", operation); }
 
 // Levels 1–36 have an operation each; the later numbers share one that takes the level.
 Json levelButtonCall(int level) {
   if (level > 36) {
-    Json c = call("LoadLevel");
+    Json c = menuCall("LoadLevel");
     c["argument"] = level;
     return c;
   }
-  if (level == 1) return call("PlayGame");
-  if (level == 6) return call("loadLevel6");
-  return call("PlayGame" + std::to_string(level));
+  if (level == 1) return menuCall("PlayGame");
+  if (level == 6) return menuCall("loadLevel6");
+  return menuCall("PlayGame" + std::to_string(level));
 }
 
 std::string buttonName(int level) { return "Level " + std::to_string(level); }
@@ -153,11 +140,7 @@ Json starTotal(const char* name, float x, Json color) {
   return {{"name", name}, {"components", Json::array({rect(x, 305, 170, 70), chip})}, {"children", Json::array({star, count})}};
 }
 
-Json backButton() {
-  return {{"name", "Menu"},
-          {"components", Json::array({rect(-570, 295, 96, 96), image("button_menu.svg"),
-                                      {{"type", "UIButton"}, {"onClick", Json::array({call("GoToMenu")})}}})}};
-}
+Json backButton() { return button("Menu", "button_menu.svg", -570, 295, 96, menuCall("GoToMenu")); }
 
 Json canvas() {
   Json children = Json::array();

@@ -1,20 +1,30 @@
-// Writes the level selection scene: menuscenes OUTPUT_FILE (content/scenes/LEVEL_SELECT_new.json).
+// Writes the menu scenes into a scenes folder: menuscenes SCENES_DIR (content/scenes).
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "tools/menuscenes/level_select_scene.h"
+#include "tools/menuscenes/main_menu_scene.h"
+
+namespace {
+
+bool write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::fprintf(stderr, "menuscenes: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: menuscenes OUTPUT_FILE\n");
+    std::fprintf(stderr, "usage: menuscenes SCENES_DIR\n");
     return 2;
   }
-  std::ofstream out(argv[1], std::ios::binary);
-  out << pelloran::levelSelectSceneText();
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "menuscenes: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  const std::string dir = argv[1];
+  const bool ok = write(dir + "/LEVEL_SELECT_new.json", pelloran::levelSelectSceneText()) &&
+                  write(dir + "/MainMenu.json", pelloran::mainMenuSceneText());
+  return ok ? 0 : 1;
 }

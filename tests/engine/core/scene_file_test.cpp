@@ -3,13 +3,21 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/enum_range.h"
 #include "engine/core/reflector.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
 namespace {
-
 enum class Mode { Calm = 0, Wild = 1 };
+}  // namespace
+
+template <>
+struct EnumRange<Mode> {
+  static constexpr int first = 0, last = 1;
+};
+
+namespace {
 
 /// A component with one field of every kind a scene file can set.
 class Sample : public Component {
@@ -117,7 +125,7 @@ TEST_F(SceneFileTest, TemplatesInstanceWithOverridesAndInternalReferences) {
 
 struct BrokenScene {
   const char* what;
-  const char* text;
+  std::string text;
   const char* expected;  // part of the one message
 };
 
@@ -156,7 +164,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"missing template", R"({"objects": [{"template": "Ghost"}]})", "template 'Ghost' not found"},
         BrokenScene{"self-including template", R"({"objects": [{"template": "Loop"}]})", "nest too deep"},
         BrokenScene{"child error", R"({"objects": [{"name": "A", "children": [{"name": "K", "scale": "big"}]}]})",
-                    "children[0] \"K\" > scale"}),
+                    "children[0] \"K\" > scale"},
+        // Hostile files: each of these once crashed the game or loaded as something else.
+        BrokenScene{"infinite position", R"({"objects": [{"name": "A", "position": [1e39, 0]}]})",
+                    "position: the number 1e+39 is out of range"},
+        BrokenScene{"huge rotation", R"({"objects": [{"name": "A", "rotation": 1e300}]})", "rotation: the number"},
+        BrokenScene{"huge field", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "speed": -3e38}]}]})",
+                    "speed: the number"},
+        BrokenScene{"number overflow", R"({"objects": [{"name": "A", "rotation": 1e400}]})", "number overflow"},
+        BrokenScene{"wrapping integer",
+                    R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 4294967297}]}]})",
+                    "count: the whole number 4294967297 is out of range"},
+        BrokenScene{"enum out of range", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mode": 3}]}]})",
+                    "mode: expected one of the values from 0 to 1"},
+        BrokenScene{"body type out of range",
+                    R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "bodyType": 3}]}]})",
+                    "bodyType: expected one of the values from 0 to 2"},
+        BrokenScene{"children not a list", R"({"objects": [{"name": "A", "children": 7}]})", "\"children\" must be a list"},
+        BrokenScene{"negative enum", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mode": -1}]}]})",
+                    "mode: expected one of the values"},
+        BrokenScene{"template outside the folder", R"({"objects": [{"template": "../templates/Crate"}]})",
+                    "is not a template name"},
+        BrokenScene{"template with a NUL", R"({"objects": [{"template": "Crate\u0000x"}]})", "is not a template name"},
+        BrokenScene{"deep nesting", std::string(R"({"objects": [{"name": "A", "comment": )") +
+                                        std::string(20000, '[') + std::string(20000, ']') + "}]}",
+                    "nested deeper than 64 levels at line 1"}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& c : n)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "engine/input/input_script.h"
 #include "tests/support/headless_engine.h"
 
@@ -54,7 +57,11 @@ TEST(InputScript, ReplaysPointerTouchAndBackFrameByFrame) {
 }
 
 TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
-  for (const char* text : {"1 press 10\n", "x press 1 2\n", "1 jump 1 2\n", "1 back 3\n", "2 touch-begin 0 1\n"}) {
+  // The second row: numbers no player makes, each once undefined behaviour on its way to an int.
+  for (const char* text : {"1 press 10\n", "x press 1 2\n", "1 jump 1 2\n", "1 back 3\n", "2 touch-begin 0 1\n",
+                           "1 touch-begin 1e20 10 20\n", "1 touch-move 0.5 10 20\n", "1 key -1\n", "1 key 5\n",
+                           "1 key 1e20\n", "1 key 1.5\n", "1 press nan 0\n", "1 press 0 inf\n", "1 move 1e39 0\n",
+                           "1 wheel -1e300\n", "1 press 1,5 0\n"}) {
     std::string error;
     EXPECT_FALSE(InputScript::parse(text, error)) << text;
     EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
@@ -71,6 +78,19 @@ TEST(InputScript, FormatReadsBack) {
   EXPECT_EQ(script->events()[0].event.kind, InputEvent::Kind::TouchMove);
   EXPECT_EQ(script->events()[0].event.position, Vec2(12.5f, 3.0f));
   EXPECT_EQ(script->events()[0].event.finger, 1);
+}
+
+TEST(InputScript, EveryRecordedFloatReadsBackBitForBit) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> onScreen(-2000.0f, 2000.0f);
+  for (int i = 0; i < 20000; ++i) {
+    const Vec2 p(onScreen(random), i % 2 ? onScreen(random) * 1e-4f : std::nextafter(onScreen(random), 0.0f));
+    const InputEvent e{InputEvent::Kind::PointerMove, p, 0};
+    std::string error;
+    auto script = InputScript::parse(InputScript::format(i, e), error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->events()[0].event.position, p) << InputScript::format(i, e);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,6 +134,18 @@ TEST(Input, SessionIsRecordedAsAScriptThatReplaysTheSameInput) {
   replay.runFrame();
   EXPECT_TRUE(replay.input().pointerUp());
   std::filesystem::remove(file);
+}
+
+TEST(Input, KeyCodesOutsideTheKeysAreIgnored) {
+  Engine engine(headless());
+  for (float code : {-1.0f, -1e20f, static_cast<float>(kKeyCodeCount), 1e20f, std::nanf("")})
+    engine.input().inject({InputEvent::Kind::Key, Vec2(0.0f), 0, code});
+  engine.input().inject({InputEvent::Kind::Key, Vec2(0.0f), 0, 3.0f});
+  engine.runFrame();
+  EXPECT_FALSE(engine.input().keyDown(EngineKey::Back));
+  EXPECT_FALSE(engine.input().keyDown(EngineKey::DebugPhysics));
+  EXPECT_FALSE(engine.input().keyDown(EngineKey::Confirm));
+  EXPECT_TRUE(engine.input().keyDown(EngineKey::Fullscreen));
 }
 
 TEST(Input, PointerWorldPositionGoesThroughTheMainCamera) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -101,6 +102,28 @@ TEST_F(RendererTest, TintFlipsAndScaleFollowTheTransform) {
   EXPECT_NEAR(inside.g, 0.5f, 0.06f);
   EXPECT_FALSE(isRed(frame.pixel(640 + 30, 360)));
   EXPECT_NEAR(frame.pixel(640 + 30, 360).g, 1.0f, 0.01f);
+}
+
+// A body at rest lies a fraction of a degree off level: the lines of its art must stay straight,
+// not step by a whole pixel where nearest sampling flips from one row to the next.
+TEST_F(RendererTest, ArtAFractionOfADegreeOffLevelKeepsItsLinesStraight) {
+  std::ofstream(content / "art" / "halves.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+      << R"(<rect width="100" height="50" fill="#0000ff"/><rect y="50" width="100" height="50" fill="#ff0000"/></svg>)";
+  SpriteRenderer& s = addSprite("halves.svg", "Default", 0);
+  s.gameObject().transform().setLocalScale(Vec3(5.0f, 1.0f, 1.0f));  // 360 × 72 pixels
+  s.gameObject().transform().setLocalRotation(rotationZ(0.25f));
+  engine->runFrame();
+  const Image frame = engine->renderer().captureFrame();
+  // The line between the halves crosses rows 350…370; a column's red there says where it is.
+  auto lineIn = [&](int x) {
+    float red = 0.0f;
+    for (int y = 350; y <= 370; ++y) red += frame.pixel(x, y).r;
+    return red;
+  };
+  float widestStep = 0.0f;
+  for (int x = 500; x < 780; ++x) widestStep = std::max(widestStep, std::abs(lineIn(x + 1) - lineIn(x)));
+  EXPECT_LT(widestStep, 0.5f);
 }
 
 TEST_F(RendererTest, MissingImageLogsOnceAndDrawsNothing) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>  // only for a second connection that holds the file's write lock
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,9 @@ size_t countLinesWith(const Log& log, const std::string& a, const std::string& b
   }));
 }
 
+// The value makeFullStoreBytes() gives row i.
+std::string fullStoreValue(int i) { return std::string(200, static_cast<char>('a' + i % 26)); }
+
 class KeyValueStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,8 +74,7 @@ class KeyValueStoreTest : public ::testing::Test {
     {
       auto store = openStore();
       for (int i = 0; i < 300; ++i)
-        store->setString("level" + std::to_string(i),
-                         std::string(200, static_cast<char>('a' + i % 26)));
+        store->setString("level" + std::to_string(i), fullStoreValue(i));
     }
     std::string bytes = readBytes(file());
     fs::remove(file());
@@ -166,26 +170,29 @@ TEST_F(KeyValueStoreTest, KeysWithSqlCharactersAreStoredLiterally) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(KeyValueStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
+TEST_F(KeyValueStoreTest, DamagedFilesAreKeptAsideAndWhatCanBeReadIsCarriedOver) {
   struct Case {
     const char* name;
     std::function<std::string()> bytes;
+    int leastCarried;  // rows of makeFullStoreBytes() still readable
+  };
+  const auto pageOverwritten = [this](int page) {
+    std::string b = makeFullStoreBytes();
+    const std::string junk = randomBytes(4096, 2);
+    std::copy(junk.begin(), junk.end(), b.begin() + 4096 * (page - 1));
+    return b;
   };
   const std::vector<Case> cases = {
-      {"random bytes", [] { return randomBytes(8192, 1); }},
-      {"short junk", [] { return std::string("not a store"); }},
+      {"random bytes", [] { return randomBytes(8192, 1); }, 0},
+      {"short junk", [] { return std::string("not a store"); }, 0},
       {"truncated store",
        [this] {
          std::string b = makeFullStoreBytes();
          return b.substr(0, b.size() / 2);
-       }},
-      {"page overwritten",
-       [this] {
-         std::string b = makeFullStoreBytes();
-         const std::string junk = randomBytes(4096, 2);
-         std::copy(junk.begin(), junk.end(), b.begin() + 4096);
-         return b;
-       }},
+       },
+       100},
+      {"table's first page overwritten", [&] { return pageOverwritten(2); }, 0},
+      {"a page of rows overwritten", [&] { return pageOverwritten(8); }, 250},
   };
   int expectedAside = 0;
   for (const Case& c : cases) {
@@ -203,11 +210,22 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << "one line, however long the report";
     EXPECT_EQ(readBytes(aside), damaged) << "the damaged file must be kept as it was";
 
-    EXPECT_FALSE(store->hasKey("level1"));
+    int carried = 0;
+    for (int i = 0; i < 300; ++i) {
+      const std::string key = "level" + std::to_string(i);
+      if (!store->hasKey(key)) continue;
+      ++carried;
+      EXPECT_EQ(store->getString(key), fullStoreValue(i)) << key;
+    }
+    EXPECT_GE(carried, c.leastCarried);
+    EXPECT_NE(log.lines()[0].find("carried over " + std::to_string(carried) + " values"), std::string::npos)
+        << log.lines()[0];
+    const bool carriedLast = store->hasKey("level299");
     store->setInt("fresh", expectedAside);
     store.reset();
     store = openStore();
     EXPECT_EQ(store->getInt("fresh"), expectedAside);
+    EXPECT_EQ(store->hasKey("level299"), carriedLast) << "what was carried over is saved";
     EXPECT_EQ(log.lines().size(), 1u);
     store.reset();
     fs::remove(file());
@@ -258,17 +276,162 @@ TEST_F(KeyValueStoreTest, FailedWriteIsLoggedAndTheStoreKeepsWorking) {
 
   store->setInt("blocked", 2);
   EXPECT_EQ(countLinesWith(log, "'blocked'", file()), 1u);
+  EXPECT_FALSE(store->persistent()) << "a value not on disk is not reported saved";
+  EXPECT_EQ(store->getInt("blocked"), 2) << "the game plays on with what it set";
   EXPECT_EQ(store->getInt("before"), 1) << "reads go on while another writer holds the lock";
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   store->setInt("after", 3);
+  EXPECT_TRUE(store->persistent());
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(countLinesWith(log, file(), "written again"), 1u) << log.lines()[1];
+  store.reset();
+  store = openStore();
+  EXPECT_EQ(store->getInt("blocked"), 2) << "the failed write was tried again";
   EXPECT_EQ(store->getInt("after"), 3);
-  EXPECT_FALSE(store->hasKey("blocked"));
-  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 using KeyValueStoreDeathTest = KeyValueStoreTest;
+
+// Collects what a child process finds wrong; its exit code tells the parent.
+class ChildChecks {
+ public:
+  void expect(bool ok, const std::string& what) {
+    if (!ok) failures += what + "\n";
+  }
+  [[noreturn]] void exit() const {
+    std::fputs(failures.c_str(), stderr);
+    std::_Exit(failures.empty() ? 0 : 1);
+  }
+
+ private:
+  std::string failures;
+};
+
+// Permissions bind everyone but root; a test run as root plays the player as nobody.
+void becomeAPlayer() {
+  if (geteuid() != 0) return;
+  if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(3);
+}
+
+// A healthy store with progress in it, closed.
+void saveProgress(const std::string& path, Log& log) {
+  auto store = KeyValueStore::open(path, log);
+  store->setInt("stars", 3);
+  store->setString("name", "kept");
+}
+
+TEST_F(KeyValueStoreDeathTest, AHealthyFileThePlayerCannotWriteOrReadIsLeftAsItIs) {
+  struct Case {
+    const char* name;
+    fs::perms folder;
+    fs::perms file;
+    bool readable;
+  };
+  for (const Case& c : {Case{"read-only data folder", fs::perms(0555), fs::perms(0644), true},
+                        Case{"unreadable file", fs::perms(0755), fs::perms(0000), false}}) {
+    SCOPED_TRACE(c.name);
+    saveProgress(file(), log);
+    const std::string before = readBytes(file());
+    fs::permissions(dir, fs::perms(0755));
+    fs::permissions(file(), c.file);
+    fs::permissions(dir / "data", c.folder);
+    EXPECT_EXIT(
+        {
+          becomeAPlayer();
+          ChildChecks checks;
+          Log childLog;
+          childLog.setEchoToStderr(false);
+          auto store = KeyValueStore::open(file(), childLog);
+          checks.expect(childLog.lines().size() == 1, "one log line");
+          checks.expect(countLinesWith(childLog, file(), "left it as it is") == 1, "the line says the file stays");
+          checks.expect(store->getInt("stars") == (c.readable ? 3 : 0), "plays on from what it can read");
+          store->setInt("stars", 1);
+          checks.expect(store->getInt("stars") == 1, "new values are kept in memory");
+          checks.expect(!store->persistent(), "a value only in memory is not reported saved");
+          store.reset();
+          checks.expect(childLog.lines().size() == 1, "still one log line");
+          checks.exit();
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir / "data", fs::perms(0755));
+    fs::permissions(file(), fs::perms(0644));
+    EXPECT_EQ(readBytes(file()), before) << "the healthy file is untouched";
+    EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+    auto store = openStore();
+    EXPECT_EQ(store->getInt("stars"), 3) << "nothing earned before is lowered";
+    EXPECT_EQ(store->getString("name"), "kept");
+    store.reset();
+    fs::remove_all(dir / "data");
+  }
+}
+
+TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsLeftAsItIs) {
+  fs::create_directories(file());
+  auto store = openStore();
+  EXPECT_FALSE(store->persistent());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(countLinesWith(log, file(), "left it as it is"), 1u) << log.lines()[0];
+  store->setInt("stars", 2);
+  EXPECT_EQ(store->getInt("stars"), 2);
+  EXPECT_TRUE(fs::is_directory(file()));
+  EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+}
+
+// A tmpfs of a few pages, mounted over the data folder while the object lives.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& at) : folder(at) {
+    fs::create_directories(at);
+    mounted = mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted) umount2(folder.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool ready() const { return mounted; }
+  // Fills what is left with one file.
+  void fill() const {
+    std::ofstream out(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    }
+  }
+  void free() const { fs::remove(folder / "filler"); }
+
+ private:
+  fs::path folder;
+  bool mounted = false;
+};
+
+TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndSavesOnceThereIsRoomAgain) {
+  const SmallDisk disk(dir / "data");
+  if (!disk.ready()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  saveProgress(file(), log);
+  const std::string before = readBytes(file());
+  disk.fill();
+  log.clear();
+  auto store = openStore();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(countLinesWith(log, file(), "left it as it is"), 1u) << log.lines()[0];
+  EXPECT_EQ(store->getInt("stars"), 3) << "plays on from the file";
+  store->setInt("stars2", 2);
+  EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(readBytes(file()), before);
+  EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+
+  disk.free();
+  store->setInt("stars3", 1);
+  EXPECT_TRUE(store->persistent()) << "written once there is room";
+  EXPECT_EQ(countLinesWith(log, file(), "written again"), 1u);
+  store.reset();
+  store = openStore();
+  EXPECT_EQ(store->getInt("stars"), 3);
+  EXPECT_EQ(store->getInt("stars2"), 2) << "the write that failed was tried again";
+  EXPECT_EQ(store->getInt("stars3"), 1);
+}
 
 TEST_F(KeyValueStoreDeathTest, WriteSurvivesTheProcessDyingRightAfter) {
   EXPECT_EXIT(

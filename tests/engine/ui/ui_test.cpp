@@ -143,6 +143,33 @@ TEST_F(UiTest, AButtonPassesItsBoundArgumentOnlyWhenTheOperationCanTakeIt) {
       << engine->lastSceneError();
 }
 
+TEST_F(UiTest, TheConfirmKeyPressesTheDefaultButtonOfThePanelInFront) {
+  constexpr const char* kPanels = R"({"objects": [{"name": "Game", "components": [{"type": "UiProbe"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}], "children": [
+      {"name": "Menu", "components": [{"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "isDefault": true, "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 1}]}]},
+      {"name": "Other", "components": [{"type": "UIRect", "anchoredPosition": [300, 0]}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 9}]}]},
+      {"name": "Popup", "active": false, "components": [{"type": "UIRect"}, {"type": "UIImage"}], "children": [
+        {"name": "Ok", "components": [{"type": "UIRect"}, {"type": "UIImage"},
+          {"type": "UIButton", "isDefault": true, "onClick": [{"target": "/Game", "component": "UiProbe", "operation": "Pick", "argument": 2}]}]}]}]}]})";
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kPanels, "panels.json")) << engine->lastSceneError();
+  engine.frames(1);
+  const auto confirm = [&] {
+    engine->input().pressKey(EngineKey::Confirm);
+    engine.frames(1);
+  };
+  confirm();
+  engine->find("Canvas")->findPath("Popup")->setActive(true);
+  confirm();
+  engine->find("Canvas/Popup/Ok")->getComponent<UIButton>()->interactable = false;
+  confirm();  // the pop-up's button cannot take it, and the pop-up covers the one behind
+  engine->find("Canvas/Popup")->setActive(false);
+  engine->find("Canvas/Menu")->setActive(false);
+  confirm();  // no default button shown
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 2}));
+}
+
 TEST_F(UiTest, TheScrollViewMovesItsContentAndReportsItsDrags) {
   UIRect& content = *engine->find("Canvas/Scroll/Content")->getComponent<UIRect>();
   UiProbe& listener = *engine->find("Canvas/Scroll")->getComponent<UiProbe>();

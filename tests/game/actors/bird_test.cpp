@@ -1,10 +1,12 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "tests/game/actors/level_fixture.h"
@@ -64,6 +66,32 @@ TEST_F(BirdTest, TheTrailDrawsJustBehindTheBallsSprite) {
   const SortKey trail = bird.lineRenderer->sortKey(), sprite = b.getComponent<SpriteRenderer>()->sortKey();
   EXPECT_EQ(trail.layer, sprite.layer);
   EXPECT_LT(trail.order, sprite.order);
+}
+
+// Zooming out keeps the waiting row in view across the screen and in throwing order, but on the
+// ground it lies on; the ball on the slingshot stays on the rest position in every frame.
+TEST_F(BirdTest, ZoomKeepsWaitingBallsOnTheGroundAndTheLoadedBallOnTheSlingshot) {
+  load(7, {"ball1", "ball2", "ball3", "ball4"});
+  untilReady();
+  Camera& camera = *Camera::main(*engine);
+  const std::vector<Ref<GameObject>>& row = controller().birds;
+  ASSERT_EQ(sling().birdToThrow.get(), row[0].get());
+  std::vector<float> heights;
+  for (const Ref<GameObject>& b : row) heights.push_back(b->transform().worldPosition().y);
+  for (const float zoom : {8.0f, 10.0f, 5.0f}) {
+    SCOPED_TRACE(zoom);
+    camera.orthographicSize = zoom;
+    engine.frames(1);
+    EXPECT_EQ(row[0]->transform().position2D(), kRest);
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      const Vec3 now = row[i]->transform().worldPosition();
+      EXPECT_FLOAT_EQ(now.y, heights[i]) << row[i]->name();
+      EXPECT_NEAR(camera.worldToViewportPoint(now).x, row[i]->getComponent<Bird>()->posOrg.x, 1e-4f);
+      if (i > 1) {
+        EXPECT_LT(now.x, row[i - 1]->transform().worldPosition().x) << row[i]->name() << " keeps its place";
+      }
+    }
+  }
 }
 
 TEST_F(BirdTest, RemovalTimes) {

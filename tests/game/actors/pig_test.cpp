@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/explodable.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/level_buildup.h"
 #include "game/text/catalogue_language.h"
@@ -108,6 +109,25 @@ TEST_F(PigTest, BottleBouncingOnTheGroundCountsSoundsAndShattersOnce) {
   EXPECT_EQ(engine->findObjectsWithTag("pig").size(), fragments) << "no second shattering";
   EXPECT_EQ(Global::count, 1) << "fragments on the ground count nothing";
   EXPECT_FALSE(ui("Cleared").activeSelf());
+}
+
+// The level's one glint effect bursts where the bottle was when it shatters.
+TEST_F(PigTest, ShatteringBurstsTheLevelsGlintWhereTheBottleWas) {
+  load(levelScene(std::string(kGround) + mug(0.15f) + R"(,{"name": "Glint", "position": [30, 30], "components": [
+      {"type": "ParticleSystem", "lifetime": 0.5, "startSpeedMin": 0, "startSpeedMax": 0},
+      {"type": "ShatterGlint", "glint": ".", "particles": 8}]})"));
+  shareResultPanels();
+  Global::target = 5;
+  const Ref<GameObject> bottle(object("Mug"));
+  const ParticleSystem& glint = *object("Glint").getComponent<ParticleSystem>();
+  Vec2 last{0.0f};
+  while (bottle && engine->time().time < 3.0f) {
+    last = bottle->transform().position2D();
+    engine.frames(1);
+  }
+  ASSERT_FALSE(bottle) << "the bottle shattered";
+  ASSERT_EQ(glint.particleCount(), 8);
+  for (int i = 0; i < glint.particleCount(); ++i) EXPECT_LT(glm::distance(glint.particle(i).position, last), 0.5f);
 }
 
 TEST_F(PigTest, BottleKnockedOverOnAPlankNeverCounts) {

@@ -30,6 +30,25 @@ TEST_F(SlingShotTest, CreationSetsBandStartsAndMiddle) {
   EXPECT_EQ(loaded().transform().position2D(), kRest);
 }
 
+// Slack bands hold the resting ball, and every band starts on its fork tip wherever the lean has
+// carried the tip; the thrown ball leaves the bands behind.
+TEST_F(SlingShotTest, BandsHoldTheRestingBallAndStayTiedToTheLeaningForkTips) {
+  engine.frames(1);
+  for (LineRenderer* line : {sling().slingShootLineRenderer1.get(), sling().slingShootLineRenderer2.get(),
+                             sling().slingBeltRenderer.get()})
+    EXPECT_TRUE(line->enabled());
+  pullTo(kMiddle + Vec2(-1.4f, -0.4f));
+  engine.frames(1);  // the lean follows the ball a frame later
+  ASSERT_GT(std::abs(sling().transform().angleZDegrees()), 10.0f);
+  const GameObject& leftTip = *sling().leftSlingShootOrigin;
+  const GameObject& rightTip = *sling().rightSlingShootOrigin;
+  EXPECT_GT(glm::distance(leftTip.transform().position2D(), Vec2(-6.25f, -1.0f)), 0.1f) << "the tip has moved";
+  EXPECT_LT(glm::distance(Vec2(sling().slingShootLineRenderer1->positions[0]), leftTip.transform().position2D()), 1e-5f);
+  EXPECT_LT(glm::distance(Vec2(sling().slingShootLineRenderer2->positions[0]), rightTip.transform().position2D()), 1e-5f);
+  release(kMiddle + Vec2(-1.4f, -0.4f));
+  EXPECT_FALSE(sling().slingShootLineRenderer1->enabled());
+}
+
 TEST_F(SlingShotTest, ReleaseAtOneOrNearerIsNoThrowAndTheBallCanBeGrabbedAgain) {
   // 1.0 to the left of the middle: exactly on the limit.
   pullTo(kMiddle + Vec2(-1.0f, 0.0f));
@@ -183,7 +202,8 @@ TEST_F(SlingShotTemplateTest, TemplatesMakeAPlayableSlingshotAndBall) {
   EXPECT_NEAR(glm::distance(Vec2(sling().bandMiddle()), middle), 0.0f, 1e-5f);
   GameObject& loaded = *sling().birdToThrow;
   EXPECT_EQ(loaded.name(), "ball1");
-  EXPECT_NEAR(glm::distance(loaded.transform().position2D(), middle), 0.0f, 1e-5f);
+  // The ball rests between the fork tips, near enough to the middle that letting go there throws nothing.
+  EXPECT_LT(glm::distance(loaded.transform().position2D(), middle), 0.5f);
   engine->input().pressPointer(screenOf(middle));
   engine.frames(1);
   engine->input().movePointer(screenOf(middle + Vec2(-1.5f, -0.3f)));

@@ -64,10 +64,18 @@ TEST(LevelSceneSource, StructureListsItsPiecesAndBottlesLowestFirst) {
 TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {
   const std::pair<const char*, const char*> cases[] = {
       {"[1]", "not a JSON object"},
-      {R"({"target": 1, "balls": 2})", "\"level\" must be a level number"},
+      {R"({"target": 1, "balls": 2})", "\"level\": is missing"},
       {R"({"level": 40, "target": 1, "balls": 2})", "40 is not a level"},
-      {R"({"level": 2, "target": 0, "balls": 2})", "\"target\" must be at least 1"},
-      {R"({"level": 2, "target": 1, "balls": 0})", "\"balls\" must be 1 to 9"},
+      {R"({"level": 2, "target": 0, "balls": 2})", "\"target\": the whole number 0 is out of range (from 1 to"},
+      {R"({"level": 2, "target": 1, "balls": 0})", "\"balls\": the whole number 0 is out of range (from 1 to 9)"},
+      {R"({"level": 2, "target": 1, "balls": 4294967297})", "\"balls\": the whole number 4294967297 is out of range"},
+      {R"({"level": 4294967298, "target": 1, "balls": 2})", "\"level\": the whole number 4294967298 is out of range"},
+      {R"({"level": 2.5, "target": 1, "balls": 2})", "\"level\": expected a whole number"},
+      {R"({"level": 2, "target": 1, "balls": 2, "pieces": [{"kind": "../../scenes/MainMenu"}]})",
+       "pieces[0]: \"kind\" must be the name of a pieces template"},
+      {R"({"level": 2, "target": 1, "balls": 2, "bottles": [{"kind": "bottle\u0000"}]})",
+       "bottles[0]: \"kind\" must be the name of a bottles template"},
+      {R"({"level": 2, "target": 1, "balls": 2, "scenery": [{"rotation": 1e400}]})", "number overflow"},
       {R"({"level": 2, "target": 1, "balls": 2, "world": "S"})", "\"world\" must be \"N\""},
       {R"({"level": 2, "target": 1, "balls": 2, "pieces": [{"position": [1, 1]}]})", "pieces[0]: needs \"kind\""},
       {R"({"level": 2, "target": 1, "balls": 2, "bottles": [{"kind": "x", "colour": 1}]})",
@@ -80,6 +88,13 @@ TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {
     EXPECT_EQ(doc.error.rfind("levels/2.json: ", 0), 0u) << doc.error;
     EXPECT_NE(doc.error.find(expected), std::string::npos) << doc.error;
   }
+}
+
+TEST(LevelSceneSource, DeepNestingIsRefusedBeforeAnythingWalksIt) {
+  const std::string deep = std::string(R"({"level": 2, "target": 1, "balls": 2, "scenery": )") + std::string(50000, '[') +
+                           std::string(50000, ']') + "}";
+  const SceneDocument doc = buildLevelScene(deep, "levels/2.json");
+  EXPECT_NE(doc.error.find("levels/2.json: nested deeper than 64 levels"), std::string::npos) << doc.error;
 }
 
 TEST(LevelSceneSource, LeavesOtherScenesToOtherSources) {

@@ -76,9 +76,13 @@ TEST(GameConfig, FullDocumentAndRefusedShapes) {
   EXPECT_EQ(config->adGap1, 70);
   EXPECT_FLOAT_EQ(config->const1, 12.5f);
   EXPECT_EQ(config->backFillAdGapToContinue, 200);
-  for (const char* bad : {"[1, 2]", "not json", R"({"adGap1": "soon"})", R"({"backFillAds": 1})"}) {
+  const std::string deep = R"({"adGap1": )" + std::string(30000, '[') + std::string(30000, ']') + "}";
+  for (const std::string& bad : {std::string("[1, 2]"), std::string("not json"), std::string(R"({"adGap1": "soon"})"),
+                                 std::string(R"({"backFillAds": 1})"), std::string(R"({"adGap1": 4294967297})"),
+                                 std::string(R"({"retryCount1": -2147483649})"), std::string(R"({"const1": 1e39})"),
+                                 std::string(R"({"const1": 1e400})"), deep}) {
     error.clear();
-    EXPECT_FALSE(GameConfig::parse(bad, error)) << bad;
+    EXPECT_FALSE(GameConfig::parse(bad, error)) << bad.substr(0, 40);
     EXPECT_FALSE(error.empty());
   }
 }

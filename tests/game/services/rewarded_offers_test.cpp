@@ -124,8 +124,10 @@ TEST_F(ServicesLevelTest, ContinueVideoFollowsThePlayOrderOfTheWorlds) {
     AdScript::continueReward = true;
     adScript().CompleteMethod(true);
     engine.frames(1);
-    // Those levels are not in the content yet: the load that was asked for names them.
-    EXPECT_THAT(engine->lastSceneError(), ::testing::HasSubstr(next)) << "after level " << finished;
+    // A level not in the content yet is still the one asked for: the failed load names it.
+    if (engine->activeSceneName() != next) {
+      EXPECT_THAT(engine->lastSceneError(), ::testing::HasSubstr(next)) << "after level " << finished;
+    }
   }
 }
 

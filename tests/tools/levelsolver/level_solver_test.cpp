@@ -113,7 +113,7 @@ TEST(Difficulty, MeasuresLevel2OverACoarseGrid) {
 
 TEST(LevelSolver, ALevelThatDoesNotExistHasNoBalls) {
   SolverOptions options;
-  options.level = 150;
+  options.level = 37;  // past the snow world's last level: no such level
   EXPECT_EQ(ballsOfLevel(options), 0);
   EXPECT_FALSE(solveLevel(options).cleared);
   EXPECT_EQ(measureDifficulty(options).shots, 0);

@@ -24,7 +24,9 @@ class ContentWithLevel {
  public:
   explicit ContentWithLevel(const std::string& levelText) {
     for (const fs::directory_entry& entry : fs::directory_iterator(PELLORAN_CONTENT_DIR))
-      if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
+      // Copied, not linked: the game refuses content files that resolve outside its folder.
+      if (entry.path().filename() != "levels")
+        fs::copy(entry.path(), dir.path() / entry.path().filename(), fs::copy_options::recursive);
     fs::create_directory(dir.path() / "levels");
     std::ofstream(dir.path() / "levels" / "113.json") << levelText;
   }
@@ -42,11 +44,13 @@ Stillness standUntouched(int level, const std::string& contentDir) {
 }
 
 TEST(Stillness, ScriptedSceneryMayMoveButNothingMayFallOnItsOwn) {
-  // A plank sliding on a mover, a box hanging until a script lets it go, a bottle on a box.
+  // A plank sliding on a mover with a bottle riding it, a box hanging until a script lets it go,
+  // a bottle on a box.
   const std::string mover = R"({"name": "Track", "components": [{"type": "MoveLeftandRight", "speed": 2,
         "transfB": "End", "childTransf": "Slider"}], "children": [{"name": "End", "position": [9, 0]},
         {"template": "pieces/plank_wood", "name": "Slider", "position": [6, 0],
-         "components": [{"type": "Rigidbody2D", "bodyType": 1}]}]})";
+         "components": [{"type": "Rigidbody2D", "bodyType": 1}, {"type": "OnCollision"}]}]})";
+  const std::string rider = R"({"kind": "bottle_blue", "name": "bottle", "position": [6, 0.842]})";
   const std::string hanging = R"({"kind": "box_wood", "name": "Hanging", "position": [2, 2],
         "components": [{"type": "Rigidbody2D", "gravityScale": 0}]})";
   const std::string bottle = R"({"kind": "bottle_green", "position": [10, -2.356]})";
@@ -62,7 +66,7 @@ TEST(Stillness, ScriptedSceneryMayMoveButNothingMayFallOnItsOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const ContentWithLevel content(R"({"level": 113, "target": 1, "balls": 1, "pieces": [)" + stand + c.pieces +
-                                   R"(], "bottles": [)" + bottle + R"(], "scenery": [)" + mover + "]}");
+                                   R"(], "bottles": [)" + bottle + ", " + rider + R"(], "scenery": [)" + mover + "]}");
     const Stillness still = standUntouched(113, content.path());
     ASSERT_TRUE(still.loaded);
     EXPECT_EQ(still.bottlesDown, 0);

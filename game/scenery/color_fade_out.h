@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/engine.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace pelloran {
 
-/// A sprite that fades out over `fadeTime` seconds from when its scene starts. `Seconds` is the
-/// type the fade's length is kept in (whole seconds for some fades, fractions for others).
-template <class Seconds>
-class SpriteFadeOut : public Component {
+/// Fades the colour of the `Faded` drawable on the same object out over `fadeTime` seconds
+/// from `startTime`, recomputed every frame from the game clock. `Seconds` is the type the
+/// fade's length is kept in (whole seconds for some fades, fractions for others).
+template <class Faded, class Seconds>
+class ColorFadeOut : public Component {
  public:
   /// Fade duration, seconds.
   Seconds fadeTime{};
@@ -30,13 +31,13 @@ class SpriteFadeOut : public Component {
     timeLeft = length - (engine().time().time - startTime);
     // Past the end nothing is written: the last frame's small alpha stays.
     if (timeLeft <= 0.0f) return;
-    SpriteRenderer* sprite = gameObject().template getComponent<SpriteRenderer>();
-    if (!sprite) return;
-    sprite->color.a = timeLeft / length;
+    Faded* drawable = gameObject().template getComponent<Faded>();
+    if (!drawable) return;
+    drawable->color.a = timeLeft / length;
   }
 
  protected:
-  explicit SpriteFadeOut(Seconds initialFadeTime) : fadeTime(initialFadeTime) {}
+  explicit ColorFadeOut(Seconds initialFadeTime) : fadeTime(initialFadeTime) {}
 };
 
 }  // namespace pelloran

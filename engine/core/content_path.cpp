@@ -1,0 +1,44 @@
+#include "engine/core/content_path.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace pelloran {
+namespace {
+
+bool isNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
+}  // namespace
+
+bool isContentName(std::string_view name) {
+  if (name.empty()) return false;
+  bool partStart = true;
+  for (const char c : name) {
+    if (c == '/') {
+      if (partStart) return false;
+      partStart = true;
+      continue;
+    }
+    if (!isNameCharacter(c) || (partStart && c == '.')) return false;
+    partStart = false;
+  }
+  return !partStart;
+}
+
+std::string contentFilePath(const std::string& folder, std::string_view name) {
+  namespace fs = std::filesystem;
+  if (!isContentName(name)) return {};
+  const fs::path path = fs::path(folder) / fs::path(name);
+  std::error_code ec;
+  const fs::path resolvedFolder = fs::weakly_canonical(folder, ec);
+  if (ec) return {};
+  const fs::path resolved = fs::weakly_canonical(path, ec);
+  if (ec) return {};
+  const fs::path inside = resolved.lexically_relative(resolvedFolder);
+  if (inside.empty() || *inside.begin() == "..") return {};
+  return path.string();
+}
+
+}  // namespace pelloran

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelloran {
+
+/// True when name can name a file in the content folder: parts of letters, digits, '_', '-' and
+/// '.', joined by single '/', none starting with '.' (so no "..", no hidden files, no NUL).
+bool isContentName(std::string_view name);
+
+/// `folder/name` when name is a content name and the file it resolves to, links followed, stays
+/// inside folder; else an empty text. The folder itself (from the command line) is used as given.
+std::string contentFilePath(const std::string& folder, std::string_view name);
+
+}  // namespace pelloran

@@ -1,0 +1,105 @@
+#include "game/core/progress_file.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/json_reader.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/level_stars.h"
+#include "game/core/levels.h"
+
+namespace pelloran {
+namespace {
+
+constexpr int kProgressVersion = 1;
+constexpr World kWorlds[] = {World::Forest, World::Desert, World::Snow};
+
+/// The level a key of "stars" names: plain digits of a level of the game.
+bool levelOfKey(const std::string& key, int& level) {
+  const auto [end, problem] = std::from_chars(key.data(), key.data() + key.size(), level);
+  return problem == std::errc() && end == key.data() + key.size() && std::to_string(level) == key && isLevel(level);
+}
+
+/// The stars a document gives each level, or an error naming the key.
+std::string readStars(const Json& doc, std::map<int, int>& stars) {
+  if (!doc.is_object()) return "not a JSON object";
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "progress" && it.key() != "stars") return "unknown key '" + it.key() + "'";
+  int version = 0;
+  const auto v = doc.find("progress");
+  if (v == doc.end()) return "\"progress\": is missing";
+  if (std::string e = readJsonInteger(*v, version, kProgressVersion, kProgressVersion); !e.empty())
+    return "\"progress\": " + e;
+  const auto list = doc.find("stars");
+  if (list == doc.end() || !list->is_object()) return "\"stars\": expected an object of level numbers";
+  for (auto it = list->begin(); it != list->end(); ++it) {
+    int level = 0;
+    if (!levelOfKey(it.key(), level)) return "\"stars\" > \"" + it.key() + "\": not a level of the game";
+    if (std::string e = readJsonInteger(*it, stars[level], 0, 3); !e.empty())
+      return "\"stars\" > \"" + it.key() + "\": " + e;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string exportProgress(const KeyValueStore& store) {
+  Json stars = Json::object();
+  for (const World world : kWorlds)
+    for (const int level : levelsOfWorld(world))
+      if (const int earned = store.getInt(levelStarsKey(level)); earned > 0) stars[std::to_string(level)] = earned;
+  return Json{{"progress", kProgressVersion}, {"stars", stars}}.dump(2) + "\n";
+}
+
+bool importProgress(std::string_view text, KeyValueStore& store, std::string& error) {
+  Json doc;
+  if (!parseJsonDocument(text, doc, error)) return false;
+  std::map<int, int> stars;
+  error = readStars(doc, stars);
+  if (!error.empty()) return false;
+  for (const auto& [level, earned] : stars) storeBestStars(store, level, earned);
+  return true;
+}
+
+bool exportProgressFile(const std::string& path, const KeyValueStore& store, std::string& error) {
+  const std::string partial = path + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << exportProgress(store);
+    out.flush();
+    if (!out) {
+      error = "cannot write " + partial;
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, path, ec);
+  if (ec) {
+    error = "cannot write " + path + ": " + ec.message();
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  return true;
+}
+
+bool importProgressFile(const std::string& path, KeyValueStore& store, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!importProgress(text.str(), store, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  if (!store.persistent()) error = "the progress in " + path + " could not be saved (see the store's line above)";
+  return error.empty();
+}
+
+}  // namespace pelloran

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelloran {
+
+class KeyValueStore;
+
+/// The player's progress as a small JSON document, to move or back it up:
+///   {"progress": 1, "stars": {"1": 3, "113": 2}}
+/// Every level with stars is listed by its number; nothing else of the store is.
+std::string exportProgress(const KeyValueStore& store);
+
+/// Reads such a document, checked whole before anything is stored: an unknown key, a level the
+/// game does not have or stars outside 0 to 3 refuse it (false, `error` names the key). Stars
+/// are raised, never lowered.
+bool importProgress(std::string_view text, KeyValueStore& store, std::string& error);
+
+/// The same for files: `--export-progress FILE` and `--import-progress FILE`. The exported file
+/// is written whole or not at all.
+bool exportProgressFile(const std::string& path, const KeyValueStore& store, std::string& error);
+bool importProgressFile(const std::string& path, KeyValueStore& store, std::string& error);
+
+}  // namespace pelloran
