@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/game_play_controller.h"
 #include "game/menus/audio_manager.h"
+#include "game/menus/main_menu_controller.h"
 #include "game/services/services_host.h"
 #include "platform/ads/ad_mediation.h"
 #include "tests/game/core/in_level_fixture.h"
@@ -192,8 +193,10 @@ TEST_F(GamePlayControllerTest, ThePausePanelLeadsToTheLevelSelectionOrTheMainMen
   tap("Level/Canvas/GamePausePanel/Panel/Home");
   EXPECT_EQ(sceneAfterAFrame(), kMainMenuScene);
   EXPECT_EQ(Global::currentLevel, 1);
-  EXPECT_TRUE(Global::fromLevelSelection) << "the main menu opens on the world selection";
   EXPECT_EQ(engine->time().timeScale, 1.0f) << "the menu does not stand still";
+  const MainMenuController& menu = *engine->findObjectOfType<MainMenuController>();
+  for (int frame = 0; frame < 120 && !menu.WorldPanel->activeSelf(); ++frame) engine.frames(1);
+  EXPECT_TRUE(menu.WorldPanel->activeSelf()) << "the main menu opens on the world selection";
 }
 
 class BackKey : public InLevelCases<bool> {};
