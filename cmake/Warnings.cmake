@@ -11,6 +11,8 @@ if(PELLORAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # Every target linking the engine takes this source, so each program has the suppressions.
   set(PELLORAN_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
+  # Lets the slowest measuring tests leave sanitizer builds to the normal one.
+  add_compile_definitions(PELLORAN_SANITIZED_BUILD)
 endif()
 if(PELLORAN_FUZZ)
   # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.

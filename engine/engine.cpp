@@ -54,6 +54,7 @@ AudioSystem& Engine::audio() {
 }
 
 KeyValueStore& Engine::store() {
+  if (!keyValueStore && settings.memoryStore) keyValueStore = KeyValueStore::inMemory(debugLog);
   if (!keyValueStore) {
     const std::string dir = settings.dataDir.empty() ? KeyValueStore::defaultDataDirectory() : settings.dataDir;
     keyValueStore = KeyValueStore::open(KeyValueStore::defaultFilePath(dir), debugLog);

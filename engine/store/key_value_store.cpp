@@ -483,6 +483,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, 
   return std::make_unique<KeyValueStore>(Token{}, std::move(impl));
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::inMemory(Log& log) {
+  return std::make_unique<KeyValueStore>(Token{}, std::make_unique<Impl>(log, "(memory)"));
+}
+
 std::string KeyValueStore::defaultDataDirectory() { return gameFolder(XdgBase::Data); }
 
 std::string KeyValueStore::defaultFilePath(const std::string& dataDir) {

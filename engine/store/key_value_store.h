@@ -23,6 +23,8 @@ class KeyValueStore {
  public:
   /// Opens or creates the store at filePath, making missing folders. Never null.
   static std::unique_ptr<KeyValueStore> open(const std::string& filePath, Log& log);
+  /// A store without a file, for tools that play the game many times over (never persistent).
+  static std::unique_ptr<KeyValueStore> inMemory(Log& log);
   /// `$XDG_DATA_HOME/pelloran`, else `$HOME/.local/share/pelloran` (else `pelloran`, relative).
   static std::string defaultDataDirectory();
   /// The store's file inside a data folder.

@@ -35,8 +35,8 @@ void boxFall::update() {
     if (!(now > time + kReleaseTimes[k])) continue;
     GameObject* box = boxes[k]->get();
     Rigidbody2D* body = box ? box->getComponent<Rigidbody2D>() : nullptr;
-    if (!body) return;
-    body->setGravityScale(1.0f);
+    // A box already gone (removed after landing) must not hold back the ones after it.
+    if (body) body->setGravityScale(1.0f);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/level_buildup.h"
 #include "game/core/level_navigation.h"
 #include "game/core/levels.h"
-#include "game/menus/scene_change.h"
+#include "game/menus/click_sound.h"
 
 namespace pelloran {
 

@@ -5,7 +5,7 @@
 #include "game/core/global.h"
 #include "game/core/level_navigation.h"
 #include "game/core/levels.h"
-#include "game/menus/scene_change.h"
+#include "game/menus/click_sound.h"
 #include "game/menus/scene_loader.h"
 #include "game/services/ad_script.h"
 

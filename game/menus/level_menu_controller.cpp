@@ -10,8 +10,12 @@
 #include "engine/ui/ui_label.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
-#include "game/menus/scene_change.h"
+#include "game/menus/click_sound.h"
+#include "game/menus/scene_loader.h"
 #include "game/menus/world_stars.h"
+#include "game/text/catalogue_language.h"
+#include "game/text/result_texts.h"
+#include "platform/system_language.h"
 
 namespace pelloran {
 
@@ -65,6 +69,8 @@ void LevelMenuController::reflect(TypeInfo& type) {
       .field("nWorld", &LevelMenuController::nWorld)
       .field("sWorld", &LevelMenuController::sWorld)
       .field("dWorld", &LevelMenuController::dWorld)
+      .field("worldCompletedBadge", &LevelMenuController::worldCompletedBadge)
+      .field("worldCompletedText", &LevelMenuController::worldCompletedText)
       .operation("LoadLevel", &LevelMenuController::LoadLevel)
       .operation("GoBack", &LevelMenuController::GoBack)
       .operation("GoToMenu", &LevelMenuController::GoToMenu);
@@ -134,6 +140,18 @@ void LevelMenuController::buildScreen() {
   if (store.hasKey(levelStarsKey(24))) openLevel(213);
   for (int level : levels())
     if (level > 36) levelStep(level);
+  showWorldCompletion();
+}
+
+void LevelMenuController::showWorldCompletion() {
+  const auto world = worldFromCode(Global::world);
+  if (!world || !engine().store().hasKey(levelStarsKey(levelsOfWorld(*world).back()))) return;
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const std::string_view text = *world == World::Forest   ? forestWorldCompletedText(language)
+                                : *world == World::Desert ? desertWorldCompletedText(language)
+                                                          : snowWorldCompletedText(language);
+  if (UILabel* label = worldCompletedText.get()) label->setText(std::string(text));
+  if (GameObject* badge = worldCompletedBadge.get()) badge->setActive(true);
 }
 
 void LevelMenuController::openLevel(int level) {
@@ -154,14 +172,14 @@ void LevelMenuController::levelStep(int level) {
 void LevelMenuController::playLevel(int level) {
   playClick(engine());
   if (GameObject* shownLock = lock(level); shownLock && shownLock->activeSelf()) return;
-  loadSceneWithOverlay(engine(), levelSceneName(level));
+  SceneLoader::LoadAScene(engine(), levelSceneName(level));
 }
 
 void LevelMenuController::LoadLevel(int level) {
   playClick(engine());
   const int opener = level == 213 ? 24 : level == 113 ? 12 : level - 1;
   if (!isLevel(level) || !engine().store().hasKey(levelStarsKey(opener))) return;
-  loadSceneWithOverlay(engine(), levelSceneName(level));
+  SceneLoader::LoadAScene(engine(), levelSceneName(level));
 }
 
 void LevelMenuController::GoBack() {
@@ -180,7 +198,7 @@ void LevelMenuController::update() {
   if (!engine().input().backKeyDown()) return;
   Global::currentLevel = 1;
   Global::fromLevelSelection = true;
-  loadSceneWithOverlay(engine(), kMainMenuScene);
+  SceneLoader::LoadAScene(engine(), kMainMenuScene);
 }
 
 }  // namespace pelloran

@@ -27,6 +27,10 @@ class LevelMenuController : public Component {
   Ref<GameObject> nWorld;
   Ref<GameObject> sWorld;
   Ref<GameObject> dWorld;
+  /// Shown over the panel of a world whose last level is cleared, with that world's completed
+  /// text: where the game's last level leads, and where a player sees a world is done.
+  Ref<GameObject> worldCompletedBadge;
+  Ref<UILabel> worldCompletedText;
 
   /// Every level of the screen, in the order of the lock and star-row lists.
   static const std::vector<int>& levels();
@@ -45,6 +49,7 @@ class LevelMenuController : public Component {
  private:
   void buildScreen();
   void levelStep(int level);
+  void showWorldCompletion();
   void openLevel(int level);
   GameObject* lock(int level) const;
   GameObject* row(int level, int stars) const;

@@ -11,7 +11,7 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/menus/game_links.h"
-#include "game/menus/scene_change.h"
+#include "game/menus/click_sound.h"
 #include "game/menus/world_stars.h"
 #include "game/text/menu_texts.h"
 #include "platform/system_language.h"

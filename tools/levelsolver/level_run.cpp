@@ -18,12 +18,13 @@ namespace {
 /// A bottle that moved this far counts as fully disturbed; more says nothing new.
 constexpr float kDisturbanceCap = 2.0f;
 
-EngineConfig runConfig(const std::string& contentDir, const std::string& dataDir) {
+// A search plays thousands of times: progress stays in memory, with no file to sync.
+EngineConfig runConfig(const std::string& contentDir) {
   EngineConfig config;
   config.headless = true;
   config.quietLog = true;
   config.contentDir = contentDir;
-  config.dataDir = dataDir;
+  config.memoryStore = true;
   return config;
 }
 }  // namespace
@@ -32,7 +33,7 @@ LevelRun::LevelRun(int level, const std::string& contentDir) {
   resetGameStatics();
   // Level 1 waits for its tutorial's done step, which a replay skips: the run plays it as replayed.
   if (level == 1) Global::tutorialDisplaye = true;
-  game = std::make_unique<Engine>(runConfig(contentDir, data.str()));
+  game = std::make_unique<Engine>(runConfig(contentDir));
   prepareGame(*game);
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();

@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/engine.h"
 #include "tools/levelsolver/recording.h"
-#include "tools/levelsolver/scratch_dir.h"
 #include "tools/levelsolver/shot.h"
 
 namespace pelloran::levelsolver {
@@ -79,7 +78,6 @@ class LevelRun {
   bool ballReady() const;
   bool levelOver() const;
 
-  ScratchDir data;
   std::unique_ptr<Engine> game;
   Recording played;
   bool sceneLoaded = false;

@@ -10,6 +10,7 @@
 #include "game/core/game_states.h"
 #include "game/core/levels.h"
 #include "tools/levelsolver/difficulty.h"
+#include "tools/levelsolver/difficulty_table.h"
 #include "tools/levelsolver/level_solver.h"
 #include "tools/levelsolver/replay.h"
 
@@ -24,6 +25,8 @@ struct Arguments {
   bool lose = false;
   bool still = false;
   bool measure = false;
+  /// --measure without a level: the table of every level.
+  bool allLevels = false;
   bool quiet = false;
   bool ok = true;
 };
@@ -31,6 +34,7 @@ struct Arguments {
 void usage(const char* program) {
   std::printf(
       "usage: %s LEVEL [options]\n"
+      "       %s --measure [--out FILE]   the difficulty table of every level, in play order\n"
       "  --out FILE      write the recording here (default: print it)\n"
       "  --lose          throw every ball away so that the level is lost\n"
       "  --still         only check that the level stands still for 300 frames untouched\n"
@@ -40,7 +44,7 @@ void usage(const char* program) {
       "  --beam N        prefixes kept per ball (default 3)\n"
       "  --step DEG      coarse angle step (default 5)\n"
       "  --quiet         no progress lines\n",
-      program);
+      program, program);
 }
 
 Arguments parse(int argc, char** argv) {
@@ -72,7 +76,8 @@ Arguments parse(int argc, char** argv) {
       args.ok = false;
     }
   }
-  args.ok = args.ok && haveLevel && isLevel(args.options.level) && args.options.beamWidth > 0 &&
+  args.allLevels = !haveLevel && args.measure;
+  args.ok = args.ok && (args.allLevels || (haveLevel && isLevel(args.options.level))) && args.options.beamWidth > 0 &&
             args.options.angleStep > 0.0f;
   return args;
 }
@@ -95,6 +100,17 @@ int reportDifficulty(const SolverOptions& options) {
     return 1;
   }
   std::printf("%s: %s\n", scene.c_str(), describe(difficulty).c_str());
+  return 0;
+}
+
+int reportDifficultyTable(const Arguments& args) {
+  const auto progress = [&](const std::string& row) {
+    if (!args.quiet) std::fputs(row.c_str(), stderr);
+  };
+  if (!write(args.outFile, difficultyTable(args.options, progress))) {
+    std::fprintf(stderr, "cannot write %s\n", args.outFile.c_str());
+    return 1;
+  }
   return 0;
 }
 
@@ -123,6 +139,7 @@ int main(int argc, char** argv) {
   if (!args.quiet) args.options.progress = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   const int level = args.options.level;
   if (args.still) return reportStillness(args.options);
+  if (args.allLevels) return reportDifficultyTable(args);
   if (args.measure) return reportDifficulty(args.options);
   Solution solution = args.lose ? loseLevel(args.options) : solveLevel(args.options);
   const std::string scene = levelSceneName(level);

@@ -109,10 +109,8 @@ Json pageIcons(int pages) {
   return {{"name", "Page Icons"}, {"components", Json::array({rect(0, -300, 400, 40)})}, {"children", icons}};
 }
 
-Json stepButton(const char* name, float x, float rotation) {
-  return {{"name", name},
-          {"rotation", rotation},
-          {"components", Json::array({rect(x, kPagerY, 100, 100), image("button_next.svg"), {{"type", "UIButton"}}})}};
+Json stepButton(const char* name, float x, const char* sprite) {
+  return object(name, Json::array({rect(x, kPagerY, 100, 100), image(sprite), {{"type", "UIButton"}}}));
 }
 
 Json worldPanel(const WorldPanel& panel) {
@@ -121,7 +119,7 @@ Json worldPanel(const WorldPanel& panel) {
   return {{"name", panel.objectName},
           {"active", panel.world == World::Forest},
           {"components", Json::array({stretched()})},
-          {"children", Json::array({backdrop, pager(levels), stepButton("Prev", -580, 180), stepButton("Next", 580, 0),
+          {"children", Json::array({backdrop, pager(levels), stepButton("Prev", -580, "button_prev.svg"), stepButton("Next", 580, "button_next.svg"),
                                     pageIcons(pageCount(levels))})}};
 }
 
@@ -142,10 +140,21 @@ Json starTotal(const char* name, float x, Json color) {
 
 Json backButton() { return button("Menu", "button_menu.svg", -570, 295, 96, menuCall("GoToMenu")); }
 
+// At the top between the menu button and the totals; hidden until a world is done.
+Json completedBadge() {
+  Json text = label("", 21, {1, 1, 1, 1});
+  Json badge = object("World Completed", Json::array({rect(-230, 300, 560, 100), block({0.1f, 0.14f, 0.2f, 0.8f})}),
+                      Json::array({object("Star", Json::array({rect(-232, 0, 64, 64), image("star_filled.svg")})),
+                                   object("Text", Json::array({rect(35, 0, 470, 96), text}))}));
+  badge["active"] = false;
+  return badge;
+}
+
 Json canvas() {
   Json children = Json::array();
   for (const WorldPanel& panel : kPanels) children.push_back(worldPanel(panel));
   children.push_back(backButton());
+  children.push_back(completedBadge());
   children.push_back(starTotal("Forest Stars", 150, {0.18, 0.48, 0.11, 0.85}));
   children.push_back(starTotal("Desert Stars", 340, {0.72, 0.47, 0.16, 0.85}));
   children.push_back(starTotal("Snow Stars", 530, {0.27, 0.52, 0.75, 0.85}));
@@ -164,7 +173,9 @@ Json controller() {
             {"sStarCount", "/Canvas/Snow Stars/Count"},
             {"nWorld", "/Canvas/World N"},
             {"sWorld", "/Canvas/World S"},
-            {"dWorld", "/Canvas/World D"}};
+            {"dWorld", "/Canvas/World D"},
+            {"worldCompletedBadge", "/Canvas/World Completed"},
+            {"worldCompletedText", "/Canvas/World Completed/Text"}};
   for (const WorldPanel& panel : kPanels) {
     const std::span<const int> levels = levelsOfWorld(panel.world);
     for (std::size_t i = 0; i < levels.size(); ++i) {

@@ -65,9 +65,9 @@ Json worldCard(const WorldCard& card, int index) {
   if (card.lockName) {
     stars["active"] = false;
     children.push_back(stars);
-    children.push_back(object(card.lockName, Json::array({rect(0, -20, 300, 250), block({0.16f, 0.18f, 0.23f, 0.78f})}),
-                              Json::array({object("Lock", Json::array({rect(0, 55, 110, 110), image("lock.svg")})),
-                                           textObject(card.lockTextName, 0, -60, 280, 110, label("", 24, {1, 1, 1, 1}))})));
+    children.push_back(object(card.lockName, Json::array({rect(0, -30, 300, 250), block({0.16f, 0.18f, 0.23f, 1.0f})}),
+                              Json::array({object("Lock", Json::array({rect(0, 45, 90, 90), image("lock.svg")})),
+                                           textObject(card.lockTextName, 0, -75, 284, 140, label("", 22, {1, 1, 1, 1}))})));
   } else {
     children.push_back(stars);
   }

@@ -126,14 +126,19 @@ TEST_F(ActorsTest, BoxDestroyRemovesTheBoxTwoSecondsAfterItLands) {
   EXPECT_NEAR(engine->time().time - landedAt, 2.0f, 0.05f);
 }
 
-TEST_F(ActorsTest, BoxFallReleasesSevenHangingBoxesOnItsTimetable) {
+/// A `boxFall` script and its seven boxes, box1 … box7, hanging side by side.
+std::string sevenHangingBoxes() {
   std::string boxes;
   for (int k = 1; k <= 7; ++k)
     boxes += R"(,{"name": "box)" + std::to_string(k) + R"(", "position": [)" + std::to_string(2 * k) +
              R"(, 5], "components": [{"type": "Rigidbody2D", "gravityScale": 0}, {"type": "BoxCollider2D"}]})";
-  load(R"({"objects": [{"name": "Script", "components": [{"type": "boxFall", "box1": "/box1", "box2": "/box2",
+  return R"({"objects": [{"name": "Script", "components": [{"type": "boxFall", "box1": "/box1", "box2": "/box2",
       "box3": "/box3", "box4": "/box4", "box5": "/box5", "box6": "/box6", "box7": "/box7"}]})" +
-       boxes + "]}");
+         boxes + "]}";
+}
+
+TEST_F(ActorsTest, BoxFallReleasesSevenHangingBoxesOnItsTimetable) {
+  load(sevenHangingBoxes());
   const std::array<float, 7> releases{3.5f, 8.0f, 12.0f, 16.0f, 20.0f, 24.0f, 28.0f};
   auto released = [&] {
     int n = 0;
@@ -150,6 +155,15 @@ TEST_F(ActorsTest, BoxFallReleasesSevenHangingBoxesOnItsTimetable) {
     EXPECT_EQ(released(), static_cast<int>(k) + 1) << "just after " << releases[k] << " s";
   }
   EXPECT_LT(object("box1").transform().worldPosition().y, 0.0f) << "a released box falls";
+}
+
+TEST_F(ActorsTest, BoxFallGoesOnReleasingTheLaterBoxesWhenAnEarlierOneIsGone) {
+  load(sevenHangingBoxes());
+  engine.seconds(4.0f);
+  // A released box is removed, as a BoxDestroy box is two seconds after it lands.
+  engine->destroy(object("box1"));
+  engine.seconds(4.2f);
+  EXPECT_EQ(object("box2").getComponent<Rigidbody2D>()->gravityScale(), 1.0f);
 }
 
 TEST_F(ActorsTest, CarrierPicksUpOnlyTheFirstObjectNamedExactlyBottle) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tween_manager.h"
-#include "game/core/game_play_controller_tut.h"
 #include "game/core/level_buildup.h"
 #include "tests/game/core/in_level_fixture.h"
 
@@ -55,11 +54,13 @@ TEST_F(TutorialTest, AReplayOfLevelOneSkipsTheTutorial) {
   EXPECT_TRUE(structureShown());
 }
 
-TEST_F(TutorialTest, ItsBackStepEndsTheLevelForTheLevelSelection) {
+TEST_F(TutorialTest, ItsBackButtonLeavesForTheLevelSelectionThroughTheAdOrchestration) {
   play(1);
-  engine->findObjectOfType<GamePlayControllerTut>()->GoBack();
+  tap("Tutorial/Back");
   EXPECT_TRUE(GameScript::isGameOver);
   EXPECT_EQ(GameScript::sceneName, kLevelSelectScene);
+  engine.frames(2);
+  EXPECT_EQ(engine->activeSceneName(), kLevelSelectScene);
 }
 
 }  // namespace

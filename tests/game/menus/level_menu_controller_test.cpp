@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_button.h"
@@ -11,7 +12,11 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
+#include "game/menus/audio_manager.h"
 #include "game/menus/level_menu_controller.h"
+#include "game/menus/scroll_snap_rect.h"
+#include "game/text/result_texts.h"
+#include "platform/system_language.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -87,7 +92,9 @@ TEST_F(LevelMenuTest, AFreshInstallOpensOnlyLevelOne) {
     EXPECT_TRUE(locked(level)) << level;
     EXPECT_EQ(shownRow(level), -1) << level;
   }
+  engine->store().setInt(kSoundKey, 1);
   EXPECT_EQ(click(2), kLevelSelectScene);
+  EXPECT_TRUE(AudioManager::Instance->ClickSound->isPlaying());  // a locked level only clicks
   EXPECT_EQ(click(114), kLevelSelectScene);
   EXPECT_EQ(click(1), "LEVEL1");
   EXPECT_EQ(Global::currentLevel, 0);  // the level's own scene sets it
@@ -161,6 +168,45 @@ TEST_F(LevelMenuTest, ShowsTheWorldLastChosen) {
     EXPECT_EQ(panelShown("World D"), c.d);
     EXPECT_EQ(panelShown("World S"), c.s);
   }
+}
+
+TEST_F(LevelMenuTest, AWorldWhoseLastLevelIsClearedShowsItIsCompleted) {
+  struct Case {
+    const char* world;
+    int cleared;
+    bool completed;
+  };
+  const Case cases[] = {{"S", 36, true}, {"S", 35, false}, {"N", 36, false}, {"N", 150, true}, {"D", 224, true}, {"X", 36, false}};
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine->config().language));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.world) + " after " + std::to_string(c.cleared));
+    clearStars();
+    stars(c.cleared, 3);
+    Global::world = c.world;
+    open();
+    GameObject& badge = *engine->find("Canvas")->child("World Completed");
+    EXPECT_EQ(badge.activeSelf(), c.completed);
+    if (c.completed) {
+      const World world = *worldFromCode(c.world);
+      const std::string_view expected = world == World::Snow   ? snowWorldCompletedText(language)
+                                        : world == World::Forest ? forestWorldCompletedText(language)
+                                                                 : desertWorldCompletedText(language);
+      EXPECT_EQ(badge.child("Text")->getComponent<UILabel>()->text, expected);
+    }
+  }
+}
+
+TEST_F(LevelMenuTest, TheShownWorldsPagerStepsOnToTheLevelLastPlayed) {
+  Global::world = "D";
+  Global::currentLevel = 220;
+  open();
+  engine.frames(120);
+  const ScrollSnapRect& pager = *engine->find("Canvas/World D/Pager")->getComponent<ScrollSnapRect>();
+  EXPECT_EQ(pager.currentPage(), 3);
+  EXPECT_FALSE(pager.gliding());
+  // Level 220's button is in the middle of the view now.
+  EXPECT_NEAR(button(220).getComponent<UIRect>()->screenRect().center().x, 640.0f, 1.0f);
+  EXPECT_FALSE(engine->find("Canvas")->findPath("World D/Next")->activeSelf());
 }
 
 TEST_F(LevelMenuTest, BackKeyAndMenuButtonReturnToTheMainMenu) {

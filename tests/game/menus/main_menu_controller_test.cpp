@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_button.h"
@@ -12,6 +13,7 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
+#include "game/menus/audio_manager.h"
 #include "game/menus/main_menu_controller.h"
 #include "game/text/menu_texts.h"
 #include "tests/support/headless_engine.h"
@@ -24,6 +26,7 @@ using Server = testing::LocalHttpServer;
 
 EngineConfig withSettings(const testing::TempDir& dir, const std::string& configAddress) {
   EngineConfig config;
+  config.language = "en";
   config.settingsFile = dir.str() + "/settings.json";
   std::ofstream(config.settingsFile) << R"({"configAddress": ")" << configAddress << R"("})";
   return config;
@@ -157,13 +160,17 @@ TEST_F(MainMenuTest, WorldsOpenAtTheirStarThresholds) {
 
 TEST_F(MainMenuTest, SoundButtonsStoreTheChoice) {
   start();
+  AudioSource& clickSound = *AudioManager::Instance->ClickSound;
   click("UIComponents/Sound On");
+  EXPECT_TRUE(clickSound.isPlaying());  // heard while sound was still on
+  clickSound.stop();
   EXPECT_EQ(store().getInt(kSoundKey), 0);
   EXPECT_TRUE(shown("UIComponents/Sound Off"));
   EXPECT_FALSE(shown("UIComponents/Sound On"));
   open();
   EXPECT_TRUE(shown("UIComponents/Sound Off"));  // a stored 0 is kept
   click("UIComponents/Sound Off");
+  EXPECT_FALSE(clickSound.isPlaying());  // sound was off when it was pressed
   EXPECT_EQ(store().getInt(kSoundKey), 1);
   EXPECT_TRUE(shown("UIComponents/Sound On"));
 }
@@ -249,7 +256,7 @@ TEST_F(MainMenuTest, RemoteConfigurationIsAppliedOnlyWhenItFits) {
   struct Case {
     const char* what;
     Server::Behaviour behaviour;
-    const char* body;
+    std::string body;
     bool loaded;
     int retryCount1;
     float adGap1;
@@ -260,6 +267,8 @@ TEST_F(MainMenuTest, RemoteConfigurationIsAppliedOnlyWhenItFits) {
        Server::Behaviour::Reply, R"({"adGap1": 40, "retryCount1": 5, "const1": 12.5})", true, 5, 40.0f, nullptr},
       {"wrong types leave the defaults and ask again next time", Server::Behaviour::Reply,
        R"({"adGap1": "forty", "retryCount1": 5})", false, 3, 60.0f, "configuration: ignored"},
+      {"a valid document nested eight thousand deep is refused whole", Server::Behaviour::Reply,
+       std::string(8000, '[') + std::string(8000, ']'), false, 3, 60.0f, "configuration: ignored"},
       {"a body past the cap is an error", Server::Behaviour::EndlessChunks, "", true, 3, 60.0f, "ERROR: the reply is larger than"},
       {"an HTTP error is an error", Server::Behaviour::NotFound, "", true, 3, 60.0f, "ERROR: "},
   };
