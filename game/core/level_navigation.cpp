@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
-#include "game/menus/scene_loader.h"
 #include "game/services/ad_script.h"
 
 namespace pelloran {
@@ -16,15 +15,12 @@ void hideBanner() {
   if (AdScript* ads = AdScript::instance.get()) ads->hideAdmobBanner();
 }
 
-std::string sceneAfter(int level) {
-  const int next = successorLevel(level);
-  return isLevel(next) ? levelSceneName(next) : std::string(kLevelSelectScene);
-}
+bool hasNextLevel(int level) { return isLevel(successorLevel(level)); }
 
-void goOnFrom(Engine& engine, int level) {
-  if (!isLevel(successorLevel(level)))
-    if (const std::optional<World> world = worldOfLevel(level)) Global::world = std::string(worldCode(*world));
-  SceneLoader::LoadAScene(engine, sceneAfter(level));
+std::string goOnFrom(int level) {
+  if (hasNextLevel(level)) return levelSceneName(successorLevel(level));
+  if (const std::optional<World> world = worldOfLevel(level)) Global::world = std::string(worldCode(*world));
+  return kLevelSelectScene;
 }
 
 }  // namespace pelloran

@@ -15,13 +15,12 @@ void setShown(const Ref<GameObject>& object, bool shown);
 /// Takes the banner off the screen, if there is an ad orchestration.
 void hideBanner();
 
-/// Where the next-level button leads from `level`: the successor level's scene, or, where the
-/// successor is no level (after the last level of the play order), the level selection.
-std::string sceneAfter(int level);
+/// Whether the play order goes on after `level` (it ends with level 36).
+bool hasNextLevel(int level);
 
-/// Moves on from `level` as the next-level button does, behind the loading overlay. After the
-/// last level of the play order the level selection opens on that level's world, where every
-/// level shows the stars the player earned.
-void goOnFrom(Engine& engine, int level);
+/// Where the game goes on to from `level` (the next-level button, the skip-level reward): the
+/// successor level's scene, or after the last level of the play order the level selection,
+/// pointed at that level's world, where every level shows the stars the player earned.
+std::string goOnFrom(int level);
 
 }  // namespace pelloran

@@ -48,12 +48,14 @@ void menuctrl::NextLevel() {
   Global::noOfTries = 0;
   Global::isSkipActive = false;
   const float sinceLastAd = engine().time().time - Global::lastAdDisplayTime;
-  if (sinceLastAd > Global::backFillAdGapToContinue && Global::isRewardVidAvail) {
+  // After the last level there is nothing to continue to: no continue video.
+  const int level = Global::currentLevel;
+  if (hasNextLevel(level) && sinceLastAd > Global::backFillAdGapToContinue && Global::isRewardVidAvail) {
     // The continue video takes over; it loads the successor level when it ends.
     Global::isContinuePopActive = true;
     return;
   }
-  goOnFrom(engine(), Global::currentLevel);
+  SceneLoader::LoadAScene(engine(), goOnFrom(level));
 }
 
 }  // namespace pelloran

@@ -66,6 +66,29 @@ INSTANTIATE_TEST_SUITE_P(AdTiming, ContinueVideo,
                          ::testing::Values(ContinueCase{181.0f, true, true}, ContinueCase{179.0f, true, false},
                                            ContinueCase{181.0f, false, false}));
 
+// Past the last level there is no next one: the next-level button and the skip-level reward
+// both open the snow world's level selection, with no continue video first.
+TEST_F(InLevelTest, TheLastLevelLeadsToItsWorldsLevelSelectionWithoutAContinueVideo) {
+  play(2);
+  Global::currentLevel = 36;
+  Global::lastAdDisplayTime = engine->time().time - 500.0f;
+  Global::isRewardVidAvail = true;
+  engine->findObjectOfType<menuctrl>()->NextLevel();
+  EXPECT_FALSE(Global::isContinuePopActive);
+  EXPECT_EQ(sceneAfterAFrame(), kLevelSelectScene);
+  EXPECT_EQ(Global::world, "S");
+
+  play(2);
+  Global::currentLevel = 36;
+  Global::world = "N";
+  AdScript::hideSkipRewardBtn = false;
+  AdScript::continueReward = false;
+  GameManager::gameState = GameState::RewardedBall;
+  EXPECT_EQ(sceneAfterAFrame(), kLevelSelectScene) << "the skip-level reward";
+  EXPECT_EQ(engine->store().getInt(levelStarsKey(36)), 1);
+  EXPECT_EQ(Global::world, "S");
+}
+
 class ResultButtons : public InLevelTest {
  protected:
   /// Clears level 2 at once, as its last bottle would, and shows the panel's buttons.
