@@ -62,7 +62,13 @@
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/swingscript.h"
 #include "game/scenery/zoom_in_out.h"
+#include "game/services/achievements_leaderboard.h"
+#include "game/services/ad_launch.h"
 #include "game/services/ad_script.h"
+#include "game/services/ad_script_enter.h"
+#include "game/services/ads_manager.h"
+#include "game/services/call_ads.h"
+#include "game/services/implementation.h"
 #include "game/services/ad_script_exit.h"
 #include "game/services/services_host.h"
 #include "game/text/how_to_play.h"
@@ -99,6 +105,12 @@ void registerGameComponents() {
   TypeRegistry::ensure<BrickBreak>();
   TypeRegistry::ensure<AdScript>();
   TypeRegistry::ensure<ServicesHost>();
+  TypeRegistry::ensure<AdLaunch>();
+  TypeRegistry::ensure<CallAds>();
+  TypeRegistry::ensure<AdScriptEnter>();
+  TypeRegistry::ensure<AdsManager>();
+  TypeRegistry::ensure<Implementation>();
+  TypeRegistry::ensure<AchievementsLeaderboard>();
   TypeRegistry::ensure<AudioManager>();
   TypeRegistry::ensure<BGSoundScript>();
   TypeRegistry::ensure<SoundsHandler>();
@@ -163,6 +175,8 @@ void resetGameStatics() {
   SceneLoader::resetStatics();
   AdScript::resetStatics();
   ServicesHost::resetStatics();
+  AdScriptEnter::resetStatics();
+  AchievementsLeaderboard::resetStatics();
   AdScriptExit::resetStatics();
   MainMenuController::resetStatics();
 }

@@ -1,5 +1,6 @@
 #include "platform/game_settings.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -42,6 +43,26 @@ void readText(const nlohmann::json& document, const char* key, std::string& out,
   out = found->get<std::string>();
 }
 
+/// Reads the whole number at `key` of `object` when it is one from 0 to 100000.
+void readCount(const nlohmann::json& object, const char* key, int& out, std::vector<std::string>& problems) {
+  const auto found = object.find(key);
+  if (found == object.end()) return;
+  if (!found->is_number_integer() || found->get<std::int64_t>() < 0 || found->get<std::int64_t>() > 100000) {
+    problems.push_back(std::string("settings: \"") + key + "\" must be a whole number from 0 to 100000");
+    return;
+  }
+  out = static_cast<int>(found->get<std::int64_t>());
+}
+
+/// The member `key` when it is an object; nullptr (with a line when present) otherwise.
+const nlohmann::json* section(const nlohmann::json& document, const char* key, std::vector<std::string>& problems) {
+  const auto found = document.find(key);
+  if (found == document.end()) return nullptr;
+  if (found->is_object()) return &*found;
+  problems.push_back(std::string("settings: \"") + key + "\" must be an object; its defaults are kept");
+  return nullptr;
+}
+
 }  // namespace
 
 GameSettings readGameSettings(std::string_view jsonText, std::vector<std::string>& problems) {
@@ -62,6 +83,19 @@ GameSettings readGameSettings(std::string_view jsonText, std::vector<std::string
   readText(document, "ratingPage", settings.ratingPage, problems);
   readText(document, "privacyPage", settings.privacyPage, problems);
   readText(document, "shareMessage", settings.shareMessage, problems);
+  if (const auto ads = document.find("ads"); ads != document.end()) settings.ads = AdSettings::fromJson(*ads, problems);
+  if (const nlohmann::json* rating = section(document, "rating", problems)) {
+    readCount(*rating, "sessionsBeforePrompt", settings.rating.sessionsBeforePrompt, problems);
+    readCount(*rating, "daysBeforePrompt", settings.rating.daysBeforePrompt, problems);
+    readCount(*rating, "eventsBeforePrompt", settings.rating.eventsBeforePrompt, problems);
+  }
+  if (const nlohmann::json* services = section(document, "gameServices", problems)) {
+    const auto login = services->find("loginSucceeds");
+    if (login != services->end() && login->is_boolean())
+      settings.gameServices.loginSucceeds = login->get<bool>();
+    else if (login != services->end())
+      problems.push_back("settings: \"loginSucceeds\" must be true or false");
+  }
   return settings;
 }
 

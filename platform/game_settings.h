@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ad_settings.h"
+#include "platform/gameservices/game_services.h"
+#include "platform/rating/rate_prompt.h"
+
 namespace pelloran {
 
 /// The game's addresses and texts that a release sets, read from one settings file
@@ -25,6 +29,12 @@ struct GameSettings {
   std::string privacyPage = "https://pelloran.example/privacy";
   /// The text shared by the share button.
   std::string shareMessage = "Pelloran https://play.google.com/store/apps/details?id=org.pelloran.game";
+  /// How the in-process ad networks behave (the "ads" member).
+  AdSettings ads = AdSettings::defaults();
+  /// When the rating prompt may ask (the "rating" member).
+  RatingSettings rating;
+  /// Whether logging in to the game service succeeds (the "gameServices" member).
+  GameServicesSettings gameServices;
 };
 
 /// Reads settings from JSON text. A missing member keeps its default; a member of the wrong

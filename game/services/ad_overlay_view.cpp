@@ -95,7 +95,7 @@ void AdOverlayView::buildRewarded(GameObject& root) {
   rewardedProgress = bar.getComponent<UIImage>();
   rewardedProgress->filled = true;
   rewardedProgress->fillMethod = FillMethod::Horizontal;
-  rewardedCountdown = &service_ui::label(screen, "Countdown", Vec2(-420.0f, 310.0f), Vec2(400.0f, 50.0f), "", 28,
+  rewardedCountdown = &service_ui::label(screen, "Countdown", Vec2(-420.0f, 332.0f), Vec2(400.0f, 40.0f), "", 26,
                                          service_ui::kWhite, TextAlignment::MiddleLeft);
   GameObject& close = service_ui::block(screen, "Close", kCloseAt, kCloseSize, service_ui::kWhite, "button_close.svg");
   close.getComponent<UIImage>()->raycastTarget = true;

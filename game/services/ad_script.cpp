@@ -6,6 +6,8 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/core/pop_up_manager.h"
+#include "game/menus/scene_loader.h"
+#include "game/services/first_instance.h"
 #include "game/services/services_host.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/notifications/local_notifications.h"
@@ -15,7 +17,6 @@ namespace pelloran {
 namespace {
 
 constexpr int kLevelWithoutPacing = 301;
-constexpr const char* kNotificationData = "opened from the start-up notification";
 
 void activate(const Ref<GameObject>& object) {
   if (GameObject* o = object.get()) o->setActive(true);
@@ -24,40 +25,19 @@ void activate(const Ref<GameObject>& object) {
 }  // namespace
 
 void AdScript::reflect(TypeInfo& type) {
-  Reflector<AdScript>(type, "AdScript")
-      .field("hours", &AdScript::hours)
-      .field("minutes", &AdScript::minutes)
-      .field("seconds", &AdScript::seconds)
-      .field("gameName", &AdScript::gameName)
-      .field("notificationBody", &AdScript::notificationBody)
-      .operation("showInterstitialAd", &AdScript::showInterstitialAd)
+  Reflector<AdScript> reflector(type, "AdScript");
+  reflector.operation("showInterstitialAd", &AdScript::showInterstitialAd)
       .operation("showGoogleInterstetial", &AdScript::showGoogleInterstetial)
       .operation("showAdmobInterstitial", &AdScript::showAdmobInterstitial)
-      .operation("AdmobInterstitial", &AdScript::AdmobInterstitial)
-      .operation("EngineAdsInterstitial", &AdScript::EngineAdsInterstitial)
-      .operation("IronSourceInterstitial", &AdScript::IronSourceInterstitial)
-      .operation("FacebookInterstitial", &AdScript::FacebookInterstitial)
-      .operation("ApplovinInterstitial", &AdScript::ApplovinInterstitial)
-      .operation("ShowAdmob_EngineAds", &AdScript::ShowAdmob_EngineAds)
-      .operation("ShowEngineAds_Admob", &AdScript::ShowEngineAds_Admob)
-      .operation("ShowIron_Applovin", &AdScript::ShowIron_Applovin)
-      .operation("ShowFacebook_Applovin", &AdScript::ShowFacebook_Applovin)
-      .operation("ShowApplovin_Admob", &AdScript::ShowApplovin_Admob)
-      .operation("ShowInterstitial", &AdScript::ShowInterstitial)
-      .operation("ShowBannerAdmob", &AdScript::ShowBannerAdmob)
-      .operation("ShowBannerApplovin", &AdScript::ShowBannerApplovin)
-      .operation("ShowBannerIronSource", &AdScript::ShowBannerIronSource)
-      .operation("HideBanner", &AdScript::HideBanner)
       .operation("hideAdmobBanner", &AdScript::hideAdmobBanner)
       .operation("showAdmobBanner", &AdScript::showAdmobBanner)
       .operation("invokeBanner", &AdScript::invokeBanner)
       .operation("watchRewardVideo", &AdScript::watchRewardVideo)
       .operation("watchSkipLevelRewardVideo", &AdScript::watchSkipLevelRewardVideo)
       .operation("watchContinueRewardedVideo", &AdScript::watchContinueRewardedVideo)
-      .operation("ShowRewardedVideo", &AdScript::ShowRewardedVideo)
       .operation("resetData", &AdScript::resetData)
-      .operation("invokeReset", &AdScript::invokeReset)
-      .operation("IncreaseCustomEvents", &AdScript::IncreaseCustomEvents);
+      .operation("invokeReset", &AdScript::invokeReset);
+  reflectShared(reflector);
 }
 
 void AdScript::resetStatics() {
@@ -68,22 +48,13 @@ void AdScript::resetStatics() {
   gm = Ref<GameManager>();
 }
 
-AdMediation& AdScript::ads() const { return ServicesHost::of(engine()).ads(); }
-
 GameManager* AdScript::findGameManager(const Engine& engine) { return engine.findObjectOfType<GameManager>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
 void AdScript::awake() {
-  if (instance) {
-    // A later scene's copy goes at the end of the frame; until then it must not pace or reset.
-    setEnabled(false);
-    engine().destroy(gameObject());
-  } else {
-    instance = this;
-    engine().dontDestroyOnLoad(gameObject());
-  }
+  keepFirstInstance(*this, instance);
   ServicesHost::of(engine()).ads().initialize();
 }
 
@@ -91,9 +62,7 @@ void AdScript::start() {
   // Initialised here rather than on creation: it reads the store, which a level leaves closed
   // until its first frame. Still before anything is scheduled, so the cancel keeps its meaning.
   ServicesHost::of(engine()).notifications().initialize(true);
-  const std::int64_t delay = std::int64_t{hours} * 3600 + std::int64_t{minutes} * 60 + seconds;
-  ServicesHost::of(engine()).notifications().schedule(gameName, notificationBody, delay, "icon_0", "icon_1",
-                                                      kNotificationData);
+  scheduleStartUpNotification();
   rewardLoaded = false;
   gm = findGameManager(engine());
   hasShownAdOneTime = false;
@@ -120,17 +89,23 @@ void AdScript::runRequestedOnALaterFrame() {
   }
 }
 
-bool AdScript::pacingStep() {
-  if (interstitialReady(0)) rewardLoaded = true;
+void AdScript::pacingStep() {
+  if (offerAdReady(0)) rewardLoaded = true;
   if (!Global::isSkipActive && Global::noOfTries >= Global::retryCount && Global::currentLevel >= 1)
-    if (rewardLoaded || interstitialReady(1)) Global::isSkipActive = true;
+    if (rewardLoaded || offerAdReady(1)) Global::isSkipActive = true;
   if (GameScript::isGameOver) {
     GameManager* level = gm.get();
-    if (!level) return false;
+    // Outside a level (or with its controller gone) the rest of this frame's work is skipped.
+    if (!level) return;
     gameOverStep(*level);
   }
   if (GameScript::isReplay) replayStep();
-  return true;
+}
+
+bool AdScript::offerAdReady(int index) const {
+  // The offers lead to rewarded videos, which the "no ads" setting leaves on: with ads off the
+  // network's video stands in for its interstitial, which is never ready then.
+  return ads().canShowAds() ? interstitialReady(index) : rewardedReady(index);
 }
 
 void AdScript::gameOverStep(GameManager& level) {
@@ -179,20 +154,6 @@ void AdScript::updateAdInterval() const {
 // ---------------------------------------------------------------------------------------------
 // Interstitials
 
-bool AdScript::interstitialReady(int index) const { return ads().isInterstitialAvailable(index); }
-
-bool AdScript::rewardedReady(int index) const { return ads().isRewardedVideoAvailable(index); }
-
-void AdScript::showInterstitialOf(int index) {
-  const Ref<AdScript> self(this);
-  ads().showInterstitial(index, [self, &owner = engine()](const std::string& network) {
-    if (AdScript* script = self.get())
-      script->InterstitialClosed(network);
-    else
-      owner.log().line("Interstitial closed from: " + network + " after the ad controller was gone");
-  });
-}
-
 void AdScript::showInterstitialAd() {
   const float now = engine().time().time;
   currentAdDisplayTime = now;
@@ -232,57 +193,10 @@ void AdScript::showGoogleInterstetial() {
 
 void AdScript::showAdmobInterstitial() { AdmobInterstitial(); }
 
-void AdScript::AdmobInterstitial() {
-  if (interstitialReady(0)) showInterstitialOf(0);
-}
-void AdScript::EngineAdsInterstitial() {
-  if (interstitialReady(1)) showInterstitialOf(1);
-}
-void AdScript::IronSourceInterstitial() {
-  if (interstitialReady(2)) showInterstitialOf(2);
-}
-void AdScript::FacebookInterstitial() {
-  if (interstitialReady(3)) showInterstitialOf(3);
-}
-void AdScript::ApplovinInterstitial() {
-  if (interstitialReady(4)) showInterstitialOf(4);
-}
-
-void AdScript::showFirstReady(int first, int second) {
-  if (interstitialReady(first))
-    showInterstitialOf(first);
-  else if (interstitialReady(second))
-    showInterstitialOf(second);
-}
-
-void AdScript::ShowAdmob_EngineAds() { showFirstReady(0, 1); }
-void AdScript::ShowEngineAds_Admob() { showFirstReady(1, 0); }
-void AdScript::ShowIron_Applovin() { showFirstReady(2, 4); }
-void AdScript::ShowFacebook_Applovin() { showFirstReady(3, 4); }
-void AdScript::ShowApplovin_Admob() { showFirstReady(4, 0); }
-
-void AdScript::ShowInterstitial() { ads().showInterstitial(); }
-
-void AdScript::InterstitialClosed(const std::string& advertiser) {
-  if (!ads().debug()) return;
-  const std::string line = "Interstitial closed from: " + advertiser + " -> Resume Game ";
-  engine().log().line(line);
-  ads().screenLog(line);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Banner
 
-void AdScript::showBannerOf(int index, bool top, bool smart) {
-  if (!ads().isBannerAvailable(index)) return;
-  ads().showBanner(index, top ? BannerPosition::Top : BannerPosition::Bottom,
-                   smart ? BannerType::Smart : BannerType::Standard);
-}
-
 void AdScript::ShowBannerAdmob() { showBannerOf(0, false, true); }
-void AdScript::ShowBannerApplovin() { showBannerOf(1, true, false); }
-void AdScript::ShowBannerIronSource() { showBannerOf(2, true, false); }
-void AdScript::HideBanner() { ads().hideBanner(); }
 void AdScript::hideAdmobBanner() { HideBanner(); }
 void AdScript::showAdmobBanner() { ShowBannerAdmob(); }
 void AdScript::invokeBanner() { bannerFrame = engine().time().frameCount; }
@@ -294,21 +208,6 @@ int AdScript::offerNetwork() const {
   if (rewardedReady(0)) return 0;
   if (rewardedReady(1)) return 1;
   return -1;
-}
-
-void AdScript::showRewardedOf(int index) {
-  const Ref<AdScript> self(this);
-  ads().showRewardedVideo(index, [self, scene = engine().activeSceneName(), &owner = engine()](bool completed) {
-    AdScript* script = self.get();
-    if (!script) {
-      owner.log().line("Rewarded video ended after the ad controller was gone");
-    } else if (owner.activeSceneName() != scene) {
-      // Its reward belonged to a level that is no longer there.
-      owner.log().line("Rewarded video ended after its scene " + scene + " closed; nothing granted");
-    } else {
-      script->CompleteMethod(completed);
-    }
-  });
 }
 
 void AdScript::playOffer(int network) {
@@ -341,14 +240,6 @@ void AdScript::watchContinueRewardedVideo() {
   playOffer(network);
 }
 
-void AdScript::ShowRewardedVideo() {
-  for (int index = 0; index < 5; ++index)
-    if (rewardedReady(index)) {
-      showRewardedOf(index);
-      return;
-    }
-}
-
 void AdScript::CompleteMethod(bool completed) {
   if (continueReward) {
     if (GameObject* popUp = PopUpManager::continueVideoPup.get()) popUp->setActive(false);
@@ -363,10 +254,12 @@ void AdScript::CompleteMethod(bool completed) {
   if (GameManager::gameState != GameState::RewardedBall) GameManager::gameState = GameState::Rewared_Video_InCompleted;
 }
 
-void AdScript::loadNextLevel() { engine().loadScene(levelSceneName(successorLevel(Global::currentLevel))); }
+void AdScript::loadNextLevel() {
+  SceneLoader::LoadAScene(engine(), levelSceneName(successorLevel(Global::currentLevel)));
+}
 
 // ---------------------------------------------------------------------------------------------
-// Resets and the rating prompt
+// Resets
 
 void AdScript::resetData() { resetFrame = engine().time().frameCount; }
 
@@ -376,6 +269,5 @@ void AdScript::invokeReset() {
   hasShownReplayAd = false;
 }
 
-void AdScript::IncreaseCustomEvents() { ServicesHost::of(engine()).rating().IncreaseCustomEvents(); }
 
 }  // namespace pelloran

@@ -1,21 +1,19 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/services/ad_buttons.h"
 
 namespace pelloran {
 
 struct TypeInfo;
-class AdMediation;
 class GameManager;
 
 /// The long-lived advertising controller: end-of-level interstitial pacing by level band with
 /// a backfill network, the banner, the three rewarded-video offers (extra ball, skip level,
 /// continue) and the start-up notification.
-class AdScript : public Component {
+class AdScript : public AdButtons {
  public:
   static void reflect(TypeInfo& type);
   /// Forgets the controller in use and clears the offer flags (tests only).
@@ -23,7 +21,8 @@ class AdScript : public Component {
 
   /// The one live controller, or empty.
   static inline Ref<AdScript> instance;
-  /// An interstitial of the first network has been seen ready since the last reset.
+  /// An interstitial of the first network (its video, with ads off) has been seen ready since
+  /// the last reset.
   static inline bool rewardLoaded = false;
   /// The running rewarded video is the extra-ball offer (true) or the skip-level offer (false).
   static inline bool hideSkipRewardBtn = false;
@@ -32,12 +31,6 @@ class AdScript : public Component {
   /// The current level's controller; found again whenever it is gone.
   static inline Ref<GameManager> gm;
 
-  /// Start-up notification: delay, title and text.
-  int hours = 0;
-  int minutes = 0;
-  int seconds = 0;
-  std::string gameName;
-  std::string notificationBody;
   /// The end-of-level decision has been taken for this level.
   bool hasShownAdOneTime = false;
   /// The replay request has been handled for this level.
@@ -45,49 +38,27 @@ class AdScript : public Component {
   /// Game clock at the latest pacing decision.
   float currentAdDisplayTime = 0.0f;
 
-  // Interstitials.
+  // Interstitials beyond the shared ones.
   void showInterstitialAd();
   void showGoogleInterstetial();
   void showAdmobInterstitial();
-  void AdmobInterstitial();
-  void EngineAdsInterstitial();
-  void IronSourceInterstitial();
-  void FacebookInterstitial();
-  void ApplovinInterstitial();
-  void ShowAdmob_EngineAds();
-  void ShowEngineAds_Admob();
-  void ShowIron_Applovin();
-  void ShowFacebook_Applovin();
-  void ShowApplovin_Admob();
-  /// The package's own pick, with no closed callback.
-  void ShowInterstitial();
 
-  // Banner.
+  // Banner beyond the shared ones.
   void ShowBannerAdmob();
-  void ShowBannerApplovin();
-  void ShowBannerIronSource();
-  void HideBanner();
   void hideAdmobBanner();
   void showAdmobBanner();
   /// showAdmobBanner on the next frame.
   void invokeBanner();
 
-  // Rewarded videos.
+  // Rewarded offers.
   void watchRewardVideo();
   void watchSkipLevelRewardVideo();
   void watchContinueRewardedVideo();
-  /// The first ready rewarded network of all five, changing no flag.
-  void ShowRewardedVideo();
-  /// A rewarded video's outcome.
-  void CompleteMethod(bool completed);
-  /// Closed callback of every interstitial shown from here.
-  void InterstitialClosed(const std::string& advertiser);
+  void CompleteMethod(bool completed) override;
 
   /// invokeReset on the next frame.
   void resetData();
   void invokeReset();
-  /// One custom event towards the rating prompt.
-  void IncreaseCustomEvents();
 
   /// The scene's level controller, when there is one.
   static GameManager* findGameManager(const Engine& engine);
@@ -97,20 +68,15 @@ class AdScript : public Component {
   void update() override;
 
  private:
-  AdMediation& ads() const;
-  bool interstitialReady(int index) const;
-  bool rewardedReady(int index) const;
-  void showInterstitialOf(int index);
-  void showFirstReady(int first, int second);
-  void showBannerOf(int index, bool top, bool smart);
-  void showRewardedOf(int index);
+  /// Network `index` has an ad that makes an offer worth showing.
+  bool offerAdReady(int index) const;
   /// The rewarded network an offer uses: 0, else 1, else -1.
   int offerNetwork() const;
   void playOffer(int network);
   /// The extra-ball (true) or skip-level offer.
   void startLevelOffer(bool extraBall);
   void updateAdInterval() const;
-  bool pacingStep();
+  void pacingStep();
   void gameOverStep(GameManager& level);
   void replayStep();
   void loadNextLevel();

@@ -7,6 +7,8 @@
 #include "game/services/game_services_view.h"
 #include "game/services/rate_dialog_view.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/game_settings.h"
+#include "platform/link_opener.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace pelloran {
@@ -26,6 +28,22 @@ class EngineServiceStore : public ServiceStore {
   Engine& engine;
 };
 
+/// "Rate now" opens the store page through the link opener; a headless run (tests, tools) only
+/// says where it would go.
+std::function<void()> storePageOpener(const Engine& engine, const ServicesSettings& settings, const ServiceLog& log) {
+  LinkOpener::SystemOpen systemOpen;
+  if (engine.config().headless)
+    systemOpen = [log](const std::string& address, std::string&) {
+      log("Rate: would open " + address);
+      return true;
+    };
+  const LinkOpener opener(settings.storeWebPage, std::move(systemOpen));
+  return [opener, page = settings.storePage, log] {
+    std::string error;
+    if (!opener.open(page, error)) log("Rate: the store page did not open: " + error);
+  };
+}
+
 }  // namespace
 
 void ServicesHost::reflect(TypeInfo& type) { Reflector<ServicesHost>(type, "ServicesHost"); }
@@ -37,7 +55,16 @@ ServicesHost::~ServicesHost() = default;
 
 ServicesHost& ServicesHost::of(Engine& engine) {
   if (ServicesHost* live = instance.get()) return *live;
-  return configure(engine, ServicesSettings{});
+  std::vector<std::string> problems;
+  const GameSettings file = loadGameSettings(engine.config().contentDir + "/settings.json", problems);
+  for (const std::string& problem : problems) engine.log().line(problem);
+  ServicesSettings settings;
+  settings.ads = file.ads;
+  settings.rating = file.rating;
+  settings.gameServices = file.gameServices;
+  settings.storePage = file.storePage;
+  settings.storeWebPage = file.storeWebPage;
+  return configure(engine, std::move(settings));
 }
 
 ServicesHost& ServicesHost::configure(Engine& engine, ServicesSettings settings) {
@@ -58,7 +85,7 @@ void ServicesHost::build(ServicesSettings settings) {
   mediation = std::make_unique<AdMediation>(std::move(settings.ads), frames, log);
   localNotifications = std::make_unique<LocalNotifications>(
       *store, systemWallClock, [log](const LocalNotification& n) { showDesktopNotification(n, log); }, log);
-  openStorePage = [log] { log("Rate: no store page to open"); };
+  openStorePage = storePageOpener(owner, settings, log);
   ratePrompt = std::make_unique<RatePrompt>(*store, systemWallClock, [this] { if (openStorePage) openStorePage(); },
                                             settings.rating);
   services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
@@ -69,6 +96,8 @@ void ServicesHost::build(ServicesSettings settings) {
 
 void ServicesHost::update() {
   if (!mediation) return;
+  // Counts this run once; here rather than on creation, since it reads the store.
+  ratePrompt->initialize();
   mediation->update(engine().time().unscaledDeltaTime);
   localNotifications->update();
   services->update();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -23,6 +24,9 @@ class ServiceStore;
 /// How the platform packages behave on this machine.
 struct ServicesSettings {
   AdSettings ads = AdSettings::defaults();
+  /// Where "rate now" goes, and its web stand-in on a desktop.
+  std::string storePage = "market://details?id=org.pelloran.game";
+  std::string storeWebPage = "https://play.google.com/store/apps/details?id=org.pelloran.game";
   RatingSettings rating;
   GameServicesSettings gameServices;
 };
@@ -36,7 +40,7 @@ class ServicesHost : public Component {
   /// Forgets the host of the last engine (tests only).
   static void resetStatics();
 
-  /// The live host, made with its object on first use (settings from the settings file).
+  /// The live host, made with its object on first use (settings from content/settings.json).
   static ServicesHost& of(Engine& engine);
   /// Makes the host with these settings now, replacing none: the first host stays (tests).
   static ServicesHost& configure(Engine& engine, ServicesSettings settings);

@@ -28,6 +28,33 @@ TEST(GameSettings, MembersOfTheWrongTypeOrMissingKeepTheirDefaults) {
   EXPECT_NE(problems[0].find("configAddress"), std::string::npos);
 }
 
+TEST(GameSettings, TheAdsMemberSetsTheNetworks) {
+  std::vector<std::string> problems;
+  const GameSettings s = readGameSettings(
+      R"({"ads": {"noAds": true, "networks": {"AdMob": {"failToLoad": true}, "AppLovin": {"fillRate": 3}}}})", problems);
+  EXPECT_TRUE(s.ads.noAds);
+  ASSERT_EQ(s.ads.networks.size(), 5u);
+  EXPECT_TRUE(s.ads.networks[0].failToLoad);
+  EXPECT_FLOAT_EQ(s.ads.networks[4].fillRate, 1.0f) << "out of range: the default stays";
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("AppLovin"), std::string::npos);
+}
+
+TEST(GameSettings, RatingAndGameServiceMembers) {
+  std::vector<std::string> problems;
+  const GameSettings s = readGameSettings(
+      R"({"rating": {"sessionsBeforePrompt": 1, "daysBeforePrompt": -2}, "gameServices": {"loginSucceeds": false}})",
+      problems);
+  EXPECT_EQ(s.rating.sessionsBeforePrompt, 1);
+  EXPECT_EQ(s.rating.daysBeforePrompt, RatingSettings{}.daysBeforePrompt) << "out of range: the default stays";
+  EXPECT_FALSE(s.gameServices.loginSucceeds);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("daysBeforePrompt"), std::string::npos);
+  std::vector<std::string> wrongShape;
+  readGameSettings(R"({"rating": 3})", wrongShape);
+  EXPECT_EQ(wrongShape.size(), 1u);
+}
+
 TEST(GameSettings, BrokenTextGivesTheDefaultsAndOneLine) {
   for (const std::string& text : {std::string("{"), std::string("[1,2]"), std::string("\"x\""),
                                  std::string(10000, '[') + std::string(10000, ']')}) {

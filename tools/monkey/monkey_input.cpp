@@ -9,6 +9,8 @@ namespace {
 constexpr float kScreenWidth = 1280.0f;
 constexpr float kScreenHeight = 720.0f;
 constexpr float kMargin = 100.0f;
+// Where the ball waits on the slingshot when a level opens, on the design screen.
+constexpr Vec2 kSlingshotOnScreen{269.0f, 240.0f};
 
 }  // namespace
 
@@ -19,7 +21,7 @@ Vec2 MonkeyInput::somewhere() {
 }
 
 Vec2 MonkeyInput::nearby(Vec2 p) {
-  std::normal_distribution<float> step(0.0f, 15.0f);
+  std::normal_distribution<float> step(0.0f, 4.0f);
   return p + Vec2(step(random), step(random));
 }
 
@@ -42,15 +44,20 @@ void MonkeyInput::startGesture(std::vector<InputEvent>& out) {
   at = somewhere();
   switch (std::uniform_int_distribution<int>(0, 9)(random)) {
     case 0:
-    case 1:
+    case 1:  // a pull of the slingshot, let go somewhere
+      at = nearby(kSlingshotOnScreen);
+      [[fallthrough]];
     case 2:
-    case 3:  // a drag, long enough to pull and let go of the slingshot
+    case 3:  // a drag one way, shaking a little
+      drift = Vec2(std::uniform_real_distribution<float>(-8.0f, 8.0f)(random),
+                   std::uniform_real_distribution<float>(-8.0f, 8.0f)(random));
       dragging = true;
       gestureFrames = std::uniform_int_distribution<int>(1, 90)(random);
       out.push_back({InputEvent::Kind::PointerPress, at, 0});
       break;
     case 4:
       touching = true;
+      drift = Vec2(0.0f);
       gestureFrames = std::uniform_int_distribution<int>(1, 40)(random);
       out.push_back({InputEvent::Kind::TouchBegin, at, 1});
       out.push_back({InputEvent::Kind::TouchBegin, nearby(at), 2});
@@ -77,7 +84,7 @@ void MonkeyInput::startGesture(std::vector<InputEvent>& out) {
 }
 
 void MonkeyInput::continueGesture(std::vector<InputEvent>& out) {
-  at = nearby(at);
+  at = nearby(at + drift);
   const bool last = --gestureFrames == 0;
   if (dragging) {
     out.push_back({last ? InputEvent::Kind::PointerRelease : InputEvent::Kind::PointerMove, at, 0});

@@ -29,6 +29,7 @@ class MonkeyInput {
   bool dragging = false;
   bool touching = false;
   Vec2 at{0.0f};
+  Vec2 drift{0.0f};  // how far a drag moves each frame
   int gestureFrames = 0;
 };
 

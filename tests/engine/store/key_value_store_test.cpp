@@ -17,6 +17,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "tests/engine/store/faulty_vfs.h"
 #include "tests/support/scoped_env.h"
 
 namespace pelloran {
@@ -51,6 +52,13 @@ size_t countLinesWith(const Log& log, const std::string& a, const std::string& b
 // The value makeFullStoreBytes() gives row i.
 std::string fullStoreValue(int i) { return std::string(200, static_cast<char>('a' + i % 26)); }
 
+// A healthy store with progress in it, closed.
+void saveProgress(const std::string& path, Log& log) {
+  auto store = KeyValueStore::open(path, log);
+  store->setInt("stars", 3);
+  store->setString("name", "kept");
+}
+
 class KeyValueStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,6 +88,36 @@ class KeyValueStoreTest : public ::testing::Test {
     fs::remove(file());
     log.clear();
     return bytes;
+  }
+
+  // Opens a store on a healthy file while `fail` holds, then `heal`s: the file stays as it was,
+  // the game plays on with its values, and the write made meanwhile is saved after. Returns the
+  // store, open and healthy.
+  std::unique_ptr<KeyValueStore> expectTheFileKeptAndTheWriteRetried(const std::function<void()>& fail,
+                                                                     const std::function<void()>& heal) {
+    saveProgress(file(), log);
+    const std::string before = readBytes(file());
+    fail();
+    log.clear();
+    auto store = openStore();
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(countLinesWith(log, file(), "left it as it is"), 1u) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_EQ(store->getInt("stars"), 3) << "plays on from the file";
+    store->setInt("stars2", 2);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+
+    heal();
+    store->setInt("stars3", 1);
+    EXPECT_TRUE(store->persistent()) << "written once the disk works";
+    EXPECT_EQ(countLinesWith(log, file(), "written again"), 1u);
+    store.reset();
+    store = openStore();
+    EXPECT_EQ(store->getInt("stars"), 3);
+    EXPECT_EQ(store->getInt("stars2"), 2) << "the write that failed was tried again";
+    EXPECT_EQ(store->getInt("stars3"), 1);
+    return store;
   }
 
   fs::path dir;
@@ -315,13 +353,6 @@ void becomeAPlayer() {
   if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(3);
 }
 
-// A healthy store with progress in it, closed.
-void saveProgress(const std::string& path, Log& log) {
-  auto store = KeyValueStore::open(path, log);
-  store->setInt("stars", 3);
-  store->setString("name", "kept");
-}
-
 TEST_F(KeyValueStoreDeathTest, AHealthyFileThePlayerCannotWriteOrReadIsLeftAsItIs) {
   struct Case {
     const char* name;
@@ -409,28 +440,7 @@ class SmallDisk {
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndSavesOnceThereIsRoomAgain) {
   const SmallDisk disk(dir / "data");
   if (!disk.ready()) GTEST_SKIP() << "no tmpfs can be mounted here";
-  saveProgress(file(), log);
-  const std::string before = readBytes(file());
-  disk.fill();
-  log.clear();
-  auto store = openStore();
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(countLinesWith(log, file(), "left it as it is"), 1u) << log.lines()[0];
-  EXPECT_EQ(store->getInt("stars"), 3) << "plays on from the file";
-  store->setInt("stars2", 2);
-  EXPECT_FALSE(store->persistent());
-  EXPECT_EQ(readBytes(file()), before);
-  EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
-
-  disk.free();
-  store->setInt("stars3", 1);
-  EXPECT_TRUE(store->persistent()) << "written once there is room";
-  EXPECT_EQ(countLinesWith(log, file(), "written again"), 1u);
-  store.reset();
-  store = openStore();
-  EXPECT_EQ(store->getInt("stars"), 3);
-  EXPECT_EQ(store->getInt("stars2"), 2) << "the write that failed was tried again";
-  EXPECT_EQ(store->getInt("stars3"), 1);
+  expectTheFileKeptAndTheWriteRetried([&] { disk.fill(); }, [&] { disk.free(); });
 }
 
 TEST_F(KeyValueStoreDeathTest, WriteSurvivesTheProcessDyingRightAfter) {
@@ -448,6 +458,25 @@ TEST_F(KeyValueStoreDeathTest, WriteSurvivesTheProcessDyingRightAfter) {
 }
 
 using pelloran::testing::ScopedEnv;
+
+TEST_F(KeyValueStoreTest, InjectedDiskFaultsKeepTheFileAndTheWritesAreRetried) {
+  testing::FaultyVfs vfs;
+  auto store = expectTheFileKeptAndTheWriteRetried([&] { vfs.setFailing(true); }, [&] { vfs.setFailing(false); });
+
+  // The disk fails again while the store is open: both writes wait, one line says so.
+  vfs.setFailing(true);
+  store->setInt("stars4", 4);
+  store->setString("name", "later");
+  EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(countLinesWith(log, "could not save", "will try again"), 1u);
+  EXPECT_EQ(store->getString("name"), "later");
+  vfs.setFailing(false);
+  store.reset();  // the last try, on the way out
+  store = openStore();
+  EXPECT_EQ(store->getInt("stars2"), 2);
+  EXPECT_EQ(store->getInt("stars4"), 4);
+  EXPECT_EQ(store->getString("name"), "later");
+}
 
 TEST(KeyValueStorePaths, DataDirectoryFollowsXdgThenHome) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/store/key_value_store.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
@@ -33,6 +34,17 @@ class MenuJourneyTest : public ::testing::Test {
     return engine->activeSceneName() == scene;
   }
 
+  /// The first visit's interstitial covers the menu until its close button, a few seconds on.
+  void closeLaunchAd() {
+    constexpr const char* kClose = "Platform services/Ad overlay/Interstitial/Close";
+    ASSERT_TRUE(engine->find("Platform services/Ad overlay/Interstitial")) << "no launch interstitial";
+    for (float t = 0.0f; t < 10.0f && !engine->find(kClose); t += 0.1f) engine.seconds(0.1f);
+    ASSERT_TRUE(engine->find(kClose));
+    tap(engine->find(kClose)->getComponent<UIRect>()->screenRect().center());
+    engine.frames(1);
+    ASSERT_FALSE(engine->find("Platform services/Ad overlay/Interstitial"));
+  }
+
   testing::HeadlessEngine engine;
 };
 
@@ -40,6 +52,7 @@ TEST_F(MenuJourneyTest, FromTheSplashToLevelOneAndBackToTheWorlds) {
   ASSERT_TRUE(engine->loadSceneNow(kFirstScene)) << engine->lastSceneError();
   ASSERT_TRUE(reaches(kMainMenuScene));
   EXPECT_EQ(engine->store().getInt(kSoundKey, -1), 1);
+  closeLaunchAd();
 
   tap({640.0f, 300.0f});  // play
   engine.seconds(0.6f);
