@@ -19,8 +19,14 @@
 #include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_play_controller.h"
+#include "game/core/game_play_controller_tut.h"
+#include "game/core/game_script.h"
 #include "game/core/global.h"
+#include "game/core/go_to_main_menu.h"
+#include "game/core/level_buildup.h"
 #include "game/core/level_scene_source.h"
+#include "game/core/menuctrl.h"
 #include "game/core/pop_up_manager.h"
 #include "game/core/progress_file.h"
 #include "game/core/skip_lvl_click.h"
@@ -75,6 +81,12 @@ void registerGameComponents() {
   registerEngineComponents();
   TypeRegistry::ensure<GameManager>();
   TypeRegistry::ensure<PopUpManager>();
+  TypeRegistry::ensure<GamePlayController>();
+  TypeRegistry::ensure<GamePlayControllerTut>();
+  TypeRegistry::ensure<GameScript>();
+  TypeRegistry::ensure<GoToMainMenu>();
+  TypeRegistry::ensure<LevelBuildup>();
+  TypeRegistry::ensure<menuctrl>();
   TypeRegistry::ensure<SkipLvlClick>();
   TypeRegistry::ensure<Bird>();
   TypeRegistry::ensure<BirdAnimations>();
@@ -154,6 +166,8 @@ void resetGameStatics() {
   Pig::resetStatics();
   BirdAnimations::resetStatics();
   PopUpManager::resetStatics();
+  GamePlayController::resetStatics();
+  LevelBuildup::resetStatics();
   SkipLvlClick::resetStatics();
   AudioManager::resetStatics();
   BGSoundScript::resetStatics();

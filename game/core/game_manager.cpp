@@ -15,6 +15,7 @@
 #include "engine/ui/ui_label.h"
 #include "game/actors/slingshot.h"
 #include "game/core/global.h"
+#include "game/core/level_navigation.h"
 #include "game/core/level_stars.h"
 #include "game/core/levels.h"
 #include "game/core/pop_up_manager.h"
@@ -362,7 +363,7 @@ bool GameManager::videoIncompleteState() {
 void GameManager::skipLevelReward() {
   const int level = Global::currentLevel;
   engine().store().setInt(levelStarsKey(level), 1);
-  engine().loadScene(levelSceneName(successorLevel(level)));
+  engine().loadScene(goOnFrom(level));
 }
 
 // ---------------------------------------------------------------------------------------------

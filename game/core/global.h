@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/core/game_script.h"
 
 namespace pelloran {
 
@@ -55,14 +56,6 @@ struct Global {
 
   /// Puts every member back to its process-start value (tests run many levels in one process).
   static void resetToStartValues();
-};
-
-/// Flags a level hands to the ad orchestration and the result countdown (the in-level
-/// controls add their operations to this type).
-struct GameScript {
-  static inline bool isGameOver = false;
-  static inline bool isReplay = false;
-  static inline std::string sceneName = "LEVEL_SELECT_new";
 };
 
 }  // namespace pelloran

@@ -32,6 +32,8 @@ constexpr float kOpeningScale = (5.5f + Reset::kOpeningWidening) / 5.5f;
 
 Vec2 beforeOpening(Vec2 seen) { return Vec2(kOpeningCameraX + (seen.x - kOpeningCameraX) / kOpeningScale, seen.y); }
 
+constexpr const char* kStructureName = "Structure";
+
 struct LevelError {
   std::string text;
 };
@@ -71,6 +73,27 @@ void appendAll(Json& objects, const Json& level, const char* key, const char* fo
   if (!list->is_array()) throw LevelError{std::string("\"") + key + "\" must be a list"};
   for (std::size_t i = 0; i < list->size(); ++i)
     objects.push_back(placedObject((*list)[i], std::string(key) + "[" + std::to_string(i) + "]", folder));
+}
+
+double heightOf(const Json& object) {
+  auto position = object.find("position");
+  if (position == object.end() || !position->is_array() || position->size() < 2 || !(*position)[1].is_number())
+    return 0.0;
+  return (*position)[1].get<double>();
+}
+
+/// The pieces and bottles under the root that builds them up when the level opens. They appear
+/// in the order of the root's children, so the lowest come first: a piece resting on another
+/// has its centre above its support's, and nothing appears in the air to fall.
+Json structure(const Json& level) {
+  Json pieces = Json::array();
+  appendAll(pieces, level, "pieces", "pieces");
+  appendAll(pieces, level, "bottles", "bottles");
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Json& a, const Json& b) { return heightOf(a) < heightOf(b); });
+  return {{"name", kStructureName},
+          {"components", {{{"type", "LevelBuildup"}, {"effect", "/Level/Appear effect"}}}},
+          {"children", pieces}};
 }
 
 /// Balls 2…N wait between the row's near and far end, as far apart as the widest spacing allows.
@@ -120,8 +143,7 @@ Json buildScene(const Json& level) {
         {{{"name", "GameManager"},
           {"components", {{{"type", "GameManager"}, {"target", target}, {"currentLevel", number}}}}}}}});
   appendBalls(objects, balls);
-  appendAll(objects, level, "pieces", "pieces");
-  appendAll(objects, level, "bottles", "bottles");
+  objects.push_back(structure(level));
   if (auto scenery = level.find("scenery"); scenery != level.end()) {
     if (!scenery->is_array()) throw LevelError{"\"scenery\" must be a list of objects"};
     for (const Json& o : *scenery) objects.push_back(o);

@@ -8,6 +8,7 @@
 #include "game/actors/slingshot.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
+#include "game/core/level_buildup.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
 
@@ -69,6 +70,8 @@ SlingShot* LevelRun::slingshot() const {
 
 bool LevelRun::ballReady() const {
   if (GameManager::gameState != GameState::Playing) return false;
+  // A player waits for the structure to stand complete before aiming at it.
+  if (const LevelBuildup* buildup = LevelBuildup::Instance.get(); buildup && !buildup->built()) return false;
   const SlingShot* sling = slingshot();
   if (!sling || !sling->enabled() || sling->slingShootState != SlingshotState::Idle) return false;
   const GameObject* ball = sling->birdToThrow.get();

@@ -165,8 +165,14 @@ int main(int argc, char** argv) {
                                        : "cleared with " + std::to_string(solution.ballsUsed) + " of " +
                                              std::to_string(solution.balls) + " balls, " +
                                              std::to_string(check.stars) + " stars";
-  solution.recording.notes = {scene + ": " + result + ".", "Made by tools/levelsolver; the result is known after " +
-                                                               std::to_string(check.frames) + " frames."};
+  const std::string stored = check.stars > 0 ? "\"" + levelStarsKey(level) + "\" = " + std::to_string(check.stars)
+                                             : "no stars";
+  solution.recording.notes = {scene + ": " + result + ".",
+                              "Replayed from a fresh store" +
+                                  std::string(level == 1 ? ", as a replay of the level (its tutorial skipped)" : "") +
+                                  ", it stores " + stored + ".",
+                              "Made by tools/levelsolver; the result is known after " + std::to_string(check.frames) +
+                                  " frames."};
   if (!write(args.outFile, solution.recording.text())) {
     std::fprintf(stderr, "cannot write %s\n", args.outFile.c_str());
     return 1;

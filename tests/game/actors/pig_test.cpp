@@ -5,6 +5,7 @@
 #include "engine/physics/explodable.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_label.h"
+#include "game/core/level_buildup.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/result_texts.h"
 #include "platform/system_language.h"
@@ -267,7 +268,10 @@ TEST_F(PigTest, BottlesOfALevelFileClearItWithTheControllersPanels) {
   soundOn();
   prepareGame(*engine);
   ASSERT_TRUE(engine->loadSceneNow(levelSceneName(2))) << engine->lastSceneError();
-  engine.frames(2);
+  // The bottles are in play once the structure has built up.
+  engine.frames(1);
+  ASSERT_TRUE(LevelBuildup::Instance);
+  for (int frame = 0; frame < 600 && !LevelBuildup::Instance->built(); ++frame) engine.frames(1);
   const std::vector<GameObject*> bottles = engine->findObjectsWithTag("Pig");
   ASSERT_EQ(bottles.size(), 2u);
   ASSERT_EQ(Global::target, 2);

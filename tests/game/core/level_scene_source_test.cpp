@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/level_scene_source.h"
@@ -18,7 +21,7 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   ASSERT_TRUE(doc.error.empty()) << doc.error;
   const Json scene = Json::parse(doc.text);
   const Json& objects = scene["objects"];
-  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u + 1u + 1u);
+  ASSERT_EQ(objects.size(), 4u + 4u + 1u + 1u + 1u);
   EXPECT_EQ(objects[0]["template"], "World_N");
   EXPECT_EQ(objects[1]["template"], "AudioManager");
   EXPECT_EQ(objects[2]["template"], "SoundsHandler");
@@ -30,11 +33,32 @@ TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
     EXPECT_EQ(objects[4 + i]["template"], "Ball");
     EXPECT_EQ(objects[4 + i]["name"], "ball" + std::to_string(i + 1)) << "three balls and the reserve";
   }
-  EXPECT_EQ(objects[8]["template"], "pieces/plank_wood");
-  EXPECT_EQ(objects[8]["rotation"], 90);
-  EXPECT_EQ(objects[9]["template"], "bottles/bottle_green");
-  EXPECT_EQ(objects[10]["name"], "Rock");
-  EXPECT_EQ(objects[11]["template"], "AdScript");
+  const Json& structure = objects[8];
+  EXPECT_EQ(structure["components"][0]["type"], "LevelBuildup");
+  ASSERT_EQ(structure["children"].size(), 2u);
+  EXPECT_EQ(structure["children"][0]["template"], "pieces/plank_wood");
+  EXPECT_EQ(structure["children"][0]["rotation"], 90);
+  EXPECT_EQ(structure["children"][1]["template"], "bottles/bottle_green");
+  EXPECT_EQ(objects[9]["name"], "Rock");
+  EXPECT_EQ(objects[10]["template"], "AdScript");
+}
+
+// The structure builds up in the order of its children: what rests on something comes after it.
+TEST(LevelSceneSource, StructureListsItsPiecesAndBottlesLowestFirst) {
+  const SceneDocument doc = buildLevelScene(R"({"level": 5, "target": 1, "balls": 2,
+      "pieces": [{"kind": "plank_wood", "name": "Top", "position": [9, -1]},
+                 {"kind": "box_wood", "name": "Foot", "position": [9, -3.5]},
+                 {"kind": "box_wood", "name": "Beside", "position": [12, -3.5]},
+                 {"kind": "plank_wood", "name": "Unplaced"}],
+      "bottles": [{"kind": "bottle_green", "name": "Bottle", "position": [9, -0.4]}]})",
+                                            "levels/5.json");
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const Json scene = Json::parse(doc.text);
+  std::vector<std::string> order;
+  for (const Json& object : scene["objects"])
+    if (object.value("name", "") == "Structure")
+      for (const Json& child : object["children"]) order.push_back(child["name"]);
+  EXPECT_EQ(order, (std::vector<std::string>{"Foot", "Beside", "Top", "Bottle", "Unplaced"}));
 }
 
 TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {

@@ -251,9 +251,10 @@ TEST_F(ResultTest, StaleTimersChangeNothing) {
 
 TEST_F(ResultTest, NoBottleOnTheLastShotOffersTheExtraBallAfterATenthOfASecond) {
   loadLevel2();
-  AdScript::rewardLoaded = true;
   for (int frame = 0; frame < 300 && GameManager::gameState != GameState::Playing; ++frame) engine.frames(1);
   ASSERT_EQ(GameManager::gameState, GameState::Playing);
+  // Ready once the level has started: its start resets the ads' per-scene data.
+  AdScript::rewardLoaded = true;
   // The last ball has flown and nothing fell.
   controller().currentBirdIndex = static_cast<int>(controller().birds.size()) - 1;
   GameManager::gameState = GameState::BirdMovingToSlingshot;
