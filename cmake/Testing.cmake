@@ -1,7 +1,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# One test program per source folder; every test gets a time-out.
+# One test program per source folder; every test gets a time-out (PELLORAN_SUITE_TIMEOUT seconds
+# where a folder sets it, else 120).
 function(pelloran_test_suite name dir)
   if(NOT PELLORAN_TESTS)
     return()
@@ -16,5 +17,9 @@ function(pelloran_test_suite name dir)
   target_compile_definitions(${name} PRIVATE PELLORAN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests")
   pelloran_warnings(${name})
   # Listed when ctest runs, so a recording added to tests/ is a test without a rebuild.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  set(timeout 120)
+  if(PELLORAN_SUITE_TIMEOUT)
+    set(timeout ${PELLORAN_SUITE_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -1,12 +1,24 @@
 #include "tools/levelsolver/difficulty.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "tools/levelsolver/replay.h"
 
 #include "game/core/global.h"
 
 namespace pelloran::levelsolver {
 
 namespace {
+// A search stops a play once its outcome is known; the stars come from playing the clear through
+// the way the game does, result panel and all.
+constexpr long kReplayFrameLimit = 60L * 90;
+
+int storedStars(const SolverOptions& options, const Recording& clear) {
+  return replayRecording(options.level, clear.text(), options.contentDir, kReplayFrameLimit).stars;
+}
+
 float share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
 }  // namespace
 
@@ -30,14 +42,22 @@ Difficulty measureDifficulty(const SolverOptions& options) {
     difficulty.target = run.target();
     difficulty.balls = Global::TotalbirdCount;
   }
-  for (const Shot& shot : shotGrid(options.firstAngle, options.lastAngle, options.angleStep, options.pulls))
-    tallyFirstShot(difficulty, playShots(options, {shot}));
-  if (difficulty.clearing > 0) {
+  std::optional<Recording> oneBallClear;
+  for (const Shot& shot : shotGrid(options.firstAngle, options.lastAngle, options.angleStep, options.pulls)) {
+    Trial trial = playShots(options, {shot});
+    tallyFirstShot(difficulty, trial);
+    if (trial.end == ShotEnd::Cleared && !oneBallClear) oneBallClear = std::move(trial.recording);
+  }
+  if (oneBallClear) {
     difficulty.fewestBalls = 1;
+    difficulty.stars = storedStars(options, *oneBallClear);
     return difficulty;
   }
   const Solution solution = solveLevel(options);
-  difficulty.fewestBalls = solution.cleared ? solution.ballsUsed : 0;
+  if (solution.cleared) {
+    difficulty.fewestBalls = solution.ballsUsed;
+    difficulty.stars = storedStars(options, solution.recording);
+  }
   return difficulty;
 }
 

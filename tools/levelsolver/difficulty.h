@@ -20,6 +20,8 @@ struct Difficulty {
   /// Ordinary balls of the level, and the fewest the search cleared it with (0: no clear found).
   int balls = 0;
   int fewestBalls = 0;
+  /// The stars the game stores when that clear is replayed (0: no clear found).
+  int stars = 0;
 
   /// Share of first throws that felled a bottle (0 when none were played).
   float progressShare() const;

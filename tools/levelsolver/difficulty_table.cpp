@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/core/level_stars.h"
 #include "game/core/levels.h"
 
 namespace pelloran::levelsolver {
@@ -15,11 +14,6 @@ std::vector<int> levelsInPlayOrder() {
   return order;
 }
 
-int reachableStars(int level, const Difficulty& difficulty) {
-  if (difficulty.fewestBalls <= 0) return 0;
-  return earnedStarsOnLevel(difficulty.balls - difficulty.fewestBalls, level);
-}
-
 std::string difficultyRow(int position, int level, const Difficulty& difficulty) {
   const std::optional<World> world = worldOfLevel(level);
   char row[200] = {};
@@ -28,7 +22,7 @@ std::string difficultyRow(int position, int level, const Difficulty& difficulty)
                 difficulty.bottles, difficulty.shots, static_cast<double>(difficulty.progressShare() * 100.0f),
                 static_cast<double>(difficulty.clearShare() * 100.0f),
                 difficulty.fewestBalls > 0 ? std::to_string(difficulty.fewestBalls).c_str() : "none",
-                reachableStars(level, difficulty));
+                difficulty.stars);
   return row;
 }
 
@@ -41,8 +35,8 @@ std::string difficultyTableHead() {
          "Each level's first ball is thrown once for every pull of the solver's coarse grid. *Felled*\n"
          "is the share of those throws that bring at least one bottle down (how much of the pull space\n"
          "makes progress); *cleared* the share that clears the level with one ball. *Fewest* is the\n"
-         "fewest balls the search clears it with, and *stars* what that leaves (N forest, D desert,\n"
-         "S snow).\n"
+         "fewest balls the search clears it with, and *stars* what the game stores when that clear is\n"
+         "played through (N forest, D desert, S snow).\n"
          "\n"
          "| # | level | world | balls | target | first throws | felled | cleared | fewest | stars |\n"
          "|---|---|---|---|---|---|---|---|---|---|\n";

@@ -12,9 +12,6 @@ namespace pelloran::levelsolver {
 /// snow 25–36.
 std::vector<int> levelsInPlayOrder();
 
-/// The stars the fewest balls leave (0 when no clear was found).
-int reachableStars(int level, const Difficulty& difficulty);
-
 /// One row of the difficulty table for the level at `position` (1-based) in play order.
 std::string difficultyRow(int position, int level, const Difficulty& difficulty);
 
