@@ -85,6 +85,10 @@ void UIFocus::update(Engine& engine) {
 }
 
 bool UIFocus::pressShortcut(Engine& engine) {
+  // Finding the reachable buttons raycasts the canvases; only a key pressed this frame needs it.
+  bool anyKey = false;
+  for (int code = 1; code < kKeyCodeCount && !anyKey; ++code) anyKey = engine.input().keyDown(static_cast<EngineKey>(code));
+  if (!anyKey) return false;
   for (UIButton* button : reachableButtons(engine))
     if (button->shortcut > 0 && engine.input().keyDown(static_cast<EngineKey>(button->shortcut))) {
       button->click();
