@@ -97,6 +97,11 @@ class Renderer {
   /// The UI canvas that reads the pointer for every canvas this frame.
   Ref<Component>& uiPointerOwner() { return pointerOwner; }
 
+  /// How much larger UI labels draw their text (1: as designed). A label grows its text by up
+  /// to this factor, as far as its rectangle holds it, and never below its designed size.
+  void setLabelTextScale(float scale) { labelScale = scale; }
+  float labelTextScale() const { return labelScale; }
+
  private:
   Ref<Camera> mainCamera;
   Ref<Component> pointerOwner;
@@ -121,6 +126,7 @@ class Renderer {
   std::vector<Item> items;
   std::uint64_t nextSequence = 1;
   FrameStats stats;
+  float labelScale = 1.0f;
   bool minimised = false;
   bool focused = true;
 };
