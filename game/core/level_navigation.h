@@ -19,8 +19,8 @@ void hideBanner();
 bool hasNextLevel(int level);
 
 /// Where the game goes on to from `level` (the next-level button, the skip-level reward): the
-/// successor level's scene, or after the last level of the play order the level selection,
-/// pointed at that level's world, where every level shows the stars the player earned.
+/// successor level's scene, or after the last level of the play order the level selection, which
+/// opens on the world of the level last played, where every level shows the stars earned.
 std::string goOnFrom(int level);
 
 }  // namespace pelloran
