@@ -122,6 +122,24 @@ TEST_F(OffersTest, ThreeFailuresRetriedOpenTheSkipWhoseVideoStoresOneStarAndOpen
   EXPECT_TRUE(sessionOver());
 }
 
+TEST_F(OffersTest, SkipVideoClosedEarlyLeavesTheLevelPlayingWithoutTheSkipButton) {
+  startSession("level2_skip_closed_early.txt");
+  ASSERT_TRUE(during([&] { return videoOnScreen(); })) << "the declined extra balls showed no video";
+  EXPECT_FALSE(AdScript::hideSkipRewardBtn);
+  ASSERT_TRUE(during([&] { return !ads().overlay(); }));
+  engine.frames(2);
+  EXPECT_TRUE(sessionOver());
+  EXPECT_FALSE(shown(PopUpManager::skipbtn));
+  EXPECT_FALSE(shown(PopUpManager::watchVideoPup));
+  EXPECT_EQ(Global::noOfTries, 0) << "the tries start again";
+  ASSERT_TRUE(during([&] { return ballOnTheSlingshot(); })) << "the level goes on";
+  engine.seconds(5.0f);
+  EXPECT_EQ(engine->activeSceneName(), levelSceneName(2));
+  EXPECT_FALSE(Global::isSkipActive);
+  EXPECT_FALSE(shown(PopUpManager::skipbtn)) << "not offered again in this scene";
+  EXPECT_EQ(storedStars(), 0);
+}
+
 class OffersWithAdsOffTest : public OffersTest {
  protected:
   OffersWithAdsOffTest() { settings.ads.noAds = true; }
@@ -140,36 +158,55 @@ TEST_F(OffersWithAdsOffTest, TheExtraBallIsStillOfferedButNoInterstitialOrBanner
 }
 
 struct ContinueCase {
+  const char* name;
   const char* recording;
   bool watchedToTheEnd;
+  /// Ads turned off; else ads on, with no interstitial on the first two networks.
+  bool noAds;
 };
 
-class ContinueOffer : public OffersWithAdsOffTest, public ::testing::WithParamInterface<ContinueCase> {};
+class ContinueOffer : public OffersTest, public ::testing::WithParamInterface<ContinueCase> {
+ protected:
+  ContinueOffer() {
+    settings.ads.noAds = GetParam().noAds;
+    if (!GetParam().noAds)
+      for (int network : {0, 1}) settings.ads.networks[network].emptyFormats = {AdFormat::Interstitial};
+  }
+};
 
 TEST_P(ContinueOffer, AfterThreeMinutesWithoutAnAdTheNextLevelButtonOffersTheVideoWhichOpensTheNextLevel) {
   startSession(GetParam().recording);
-  ASSERT_TRUE(during([&] { return shown(PopUpManager::continueVideoPup); }));
+  bool interstitialShown = false;
+  const auto watching = [&](auto done) {
+    return during([&] {
+      interstitialShown = interstitialShown || (ads().overlay() && !videoOnScreen());
+      return done();
+    });
+  };
+  ASSERT_TRUE(watching([&] { return shown(PopUpManager::continueVideoPup); }));
   EXPECT_GT(engine->time().time - Global::lastAdDisplayTime, Global::backFillAdGapToContinue);
   EXPECT_TRUE(Global::isRewardVidAvail) << "the level's end found no interstitial but a video";
   EXPECT_EQ(engine->activeSceneName(), levelSceneName(2)) << "the offer instead of the next level";
-  ASSERT_TRUE(during([&] { return videoOnScreen(); }));
+  ASSERT_TRUE(watching([&] { return videoOnScreen(); }));
   EXPECT_TRUE(AdScript::continueReward);
   float watched = 0.0f;
-  ASSERT_TRUE(during([&] {
+  ASSERT_TRUE(watching([&] {
     if (videoOnScreen()) watched = ads().overlay()->elapsed;
     return engine->activeSceneName() == levelSceneName(3);
   }));
   EXPECT_EQ(watched > settings.ads.rewardedSeconds - 0.1f, GetParam().watchedToTheEnd) << watched << " s watched";
   EXPECT_FALSE(Global::isContinuePopActive);
+  EXPECT_FALSE(interstitialShown);
   EXPECT_TRUE(sessionOver());
 }
 
-INSTANTIATE_TEST_SUITE_P(Video, ContinueOffer,
-                         ::testing::Values(ContinueCase{"level2_continue_watched.txt", true},
-                                           ContinueCase{"level2_continue_closed_early.txt", false}),
-                         [](const ::testing::TestParamInfo<ContinueCase>& param) {
-                           return param.param.watchedToTheEnd ? "WatchedToTheEnd" : "ClosedEarly";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Video, ContinueOffer,
+    ::testing::Values(ContinueCase{"watchedWithAdsOff", "level2_continue_watched.txt", true, true},
+                      ContinueCase{"closedEarlyWithAdsOff", "level2_continue_closed_early.txt", false, true},
+                      ContinueCase{"watchedWithoutInterstitials", "level2_continue_watched.txt", true, false},
+                      ContinueCase{"closedEarlyWithoutInterstitials", "level2_continue_closed_early.txt", false, false}),
+    [](const ::testing::TestParamInfo<ContinueCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace pelloran::testing
