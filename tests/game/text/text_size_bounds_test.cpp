@@ -168,7 +168,7 @@ class TextSizeBoundsTest : public ::testing::TestWithParam<std::size_t> {
 
 };
 
-TEST_P(TextSizeBoundsTest, EveryLabelsTextBlockStaysInsideItsPanel) {
+TEST_P(TextSizeBoundsTest, EveryLabelsTextBlockStaysInsideItsPanelWithEveryGlyphDrawn) {
   const SceneCase& c = sceneCases()[GetParam()];
   for (const char* code : kLanguageCodes) {
     SCOPED_TRACE(std::string(c.scene) + " in " + code);
@@ -180,6 +180,8 @@ TEST_P(TextSizeBoundsTest, EveryLabelsTextBlockStaysInsideItsPanel) {
       const DesignRect panel = rectOf(panelOf(label->gameObject()));
       EXPECT_TRUE(inside(block, panel)) << pathOf(label->gameObject()) << " \"" << label->text << "\": text "
                                         << describe(block) << " outside its panel " << describe(panel);
+      EXPECT_EQ(FontTextRasterizer::of(e).image(label->text, label->styleFor(1.0f))->missingGlyphs, 0)
+          << pathOf(label->gameObject()) << " \"" << label->text << "\" has characters no font draws";
     }
   }
 }
