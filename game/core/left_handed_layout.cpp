@@ -7,19 +7,6 @@
 
 namespace pelloran {
 
-namespace {
-
-// Mirrors a rectangle about the vertical middle of its parent.
-void mirror(UIRect& rect) {
-  const float minX = rect.anchorMin.x;
-  rect.anchorMin.x = 1.0f - rect.anchorMax.x;
-  rect.anchorMax.x = 1.0f - minX;
-  rect.pivot.x = 1.0f - rect.pivot.x;
-  rect.anchoredPosition.x = -rect.anchoredPosition.x;
-}
-
-}  // namespace
-
 void LeftHandedLayout::reflect(TypeInfo& type) {
   Reflector<LeftHandedLayout>(type, "LeftHandedLayout").field("buttons", &LeftHandedLayout::buttons);
 }
@@ -29,7 +16,7 @@ void LeftHandedLayout::start() { setMirrored(ComfortSettings::of(engine()).leftH
 void LeftHandedLayout::setMirrored(bool on) {
   if (on == isMirrored) return;
   for (const Ref<UIRect>& button : buttons)
-    if (UIRect* rect = button.get()) mirror(*rect);
+    if (UIRect* rect = button.get()) rect->mirrorHorizontally();
   isMirrored = on;
 }
 

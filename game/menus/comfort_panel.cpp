@@ -3,6 +3,7 @@
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/left_handed_layout.h"
 #include "game/core/level_navigation.h"
 #include "game/menus/click_sound.h"
@@ -19,6 +20,16 @@ void setLabel(const Ref<UILabel>& label, std::string_view text) {
 
 CatalogueLanguage languageOf(const Engine& engine) {
   return catalogueLanguageFor(detectSystemLanguage(engine.config().language));
+}
+
+void mirrorRect(const GameObject* object) {
+  if (UIRect* rect = object ? object->getComponent<UIRect>() : nullptr) rect->mirrorHorizontally();
+}
+
+// Right to left, an option reads from its name on the right to its value button on the left.
+void mirrorRow(const Ref<UILabel>& name, const Ref<UILabel>& value) {
+  if (const UILabel* n = name.get()) mirrorRect(&n->gameObject());
+  if (const UILabel* v = value.get()) mirrorRect(v->gameObject().parent());
 }
 
 }  // namespace
@@ -49,6 +60,11 @@ void ComfortPanel::start() {
   setLabel(reduceEffectsName, reduceEffectsText(language));
   setLabel(textSizeName, textSizeText(language));
   setLabel(leftHandedName, leftHandedText(language));
+  if (language == CatalogueLanguage::Arabic) {
+    mirrorRow(reduceEffectsName, reduceEffectsValue);
+    mirrorRow(textSizeName, textSizeValue);
+    mirrorRow(leftHandedName, leftHandedValue);
+  }
   showValues();
 }
 

@@ -31,10 +31,11 @@ class ComfortPanelTest : public ::testing::Test {
   void TearDown() override { resetGameStatics(); }
 
   // A fresh process of the game over the same saved data.
-  void startGame() {
+  void startGame(const char* language = "en") {
     resetGameStatics();
     Global::isLaunchAdDisplayed = true;
     EngineConfig config;
+    config.language = language;
     config.dataDir = data.str();
     engine = std::make_unique<testing::HeadlessEngine>(config);
     prepareGame(**engine);
@@ -207,6 +208,22 @@ TEST_F(ComfortPanelTest, LeftHandedMirrorsTheInLevelButtons) {
   tap(hand);
   EXPECT_FLOAT_EQ(centreOf("/Level/Canvas/PauseButton").x, pause.x);
   EXPECT_FLOAT_EQ(centreOf("/Level/Canvas/ReplayButton").x, replay.x);
+}
+
+// Right to left, each option's name stands on the right of its value button; the other
+// languages read from the left.
+TEST_F(ComfortPanelTest, ArabicReadsEachOptionFromTheRight) {
+  for (const char* language : {"en", "ar"}) {
+    SCOPED_TRACE(language);
+    startGame(language);
+    load(kMainMenuScene);
+    tap("/Canvas/UIComponents/Settings");
+    for (const char* row : {"Reduce Effects", "Text Size", "Left Handed"}) {
+      const std::string at = std::string(kMenuPanel) + "/Board/" + row;
+      const bool nameFirst = centreOf(at + "/Name").x < centreOf(at + "/Value").x;
+      EXPECT_EQ(nameFirst, std::string(language) == "en") << row;
+    }
+  }
 }
 
 }  // namespace
