@@ -125,6 +125,8 @@ class Renderer {
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
   std::uint64_t nextSequence = 1;
+  /// A drawable came since the last frame: it may bring sprites without rasters.
+  bool drawablesAdded = false;
   FrameStats stats;
   float labelScale = 1.0f;
   bool minimised = false;
