@@ -120,6 +120,8 @@ class Renderer {
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
   std::uint64_t nextSequence = 1;
+  /// A drawable came since the last frame: it may bring sprites without rasters.
+  bool drawablesAdded = false;
   FrameStats stats;
   bool minimised = false;
   bool focused = true;
