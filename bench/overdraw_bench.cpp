@@ -1,9 +1,12 @@
 // Pixels filled per frame over the screen's pixels (1: each pixel written once), in levels of
 // each backdrop while the player aims, drawn by the software renderer; and the time that frame
-// takes to draw. The goal is at most 2.
+// takes to draw. The goal is at most 2. The kept backdrop is composed on the first frames of the
+// aim, counted apart ("composing"); the "Uncached" runs draw everything every frame, as before.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -13,32 +16,84 @@
 namespace pelloran {
 namespace {
 
-void AimingFrameOverdraw(benchmark::State& state, const char* scene) {
+EngineConfig benchConfig() {
   EngineConfig config;
   config.headless = true;
   config.quietLog = true;
   config.dataDir = (std::filesystem::temp_directory_path() / "pelloran-overdraw-bench").string();
-  Engine engine(config);
+  return config;
+}
+
+// Loads the scene, lets the ball arrive and the structure settle, and holds the ball back.
+bool startAiming(Engine& engine, const std::string& scene) {
+  resetGameStatics();
   prepareGame(engine);
-  if (!engine.loadSceneNow(scene)) return state.SkipWithError("scene did not load");
-  for (int i = 0; i < 600; ++i) engine.runFrame();  // the ball arrives, the structure settles
-  // Held back and swept, so the bands and the predicted flight are drawn too.
-  Input& input = engine.input();
-  input.pressPointer(Vec2(269.0f, 240.0f));
+  if (!engine.loadSceneNow(scene)) return false;
+  for (int i = 0; i < 600; ++i) engine.runFrame();
+  engine.input().pressPointer(Vec2(269.0f, 240.0f));
   engine.runFrame();
+  return true;
+}
+
+// One swept aiming frame, drawn.
+void aimFrame(Engine& engine, int step) {
+  engine.input().movePointer(Vec2(200.0f, 200.0f + static_cast<float>(step % 40)));
+  engine.runFrame();
+  engine.renderer().captureFrame();
+}
+
+void AimingFrameOverdraw(benchmark::State& state, const char* scene, bool cached) {
+  Engine engine(benchConfig());
+  if (!startAiming(engine, scene)) return state.SkipWithError("scene did not load");
+  engine.renderer().setBackdropCache(cached);
+  double composing = 0.0;
+  int composedFrames = 0;
   int step = 0;
   for (auto _ : state) {
-    input.movePointer(Vec2(200.0f, 200.0f + static_cast<float>(step++ % 40)));
-    engine.runFrame();
-    engine.renderer().captureFrame();
+    aimFrame(engine, step++);
+    const Renderer::FrameStats& stats = engine.renderer().lastFrameStats();
+    if (stats.backdropComposed) {
+      composing = std::max(composing, stats.overdraw);
+      ++composedFrames;
+    }
   }
   state.counters["overdraw"] = engine.renderer().lastFrameStats().overdraw;
+  state.counters["composing"] = composing;
+  state.counters["composedFrames"] = composedFrames;
   state.counters["drawn"] = engine.renderer().lastFrameStats().drawn;
 }
 
-BENCHMARK_CAPTURE(AimingFrameOverdraw, Level2, "LEVEL2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AimingFrameOverdraw, Level11, "LEVEL11")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131, "LEVEL131")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AimingFrameOverdraw, Level2, "LEVEL2", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AimingFrameOverdraw, Level11, "LEVEL11", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131, "LEVEL131", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AimingFrameOverdraw, Level2Uncached, "LEVEL2", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AimingFrameOverdraw, Level11Uncached, "LEVEL11", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131Uncached, "LEVEL131", false)->Unit(benchmark::kMillisecond);
+
+// Every level's aiming overdraw once (after a few frames, so the backdrop is kept): the worst.
+void AimingOverdrawWorstLevel(benchmark::State& state) {
+  double worst = 0.0;
+  int worstLevel = 0;
+  for (auto _ : state) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PELLORAN_CONTENT_DIR) / "levels")) {
+      if (entry.path().extension() != ".json") continue;
+      const std::string number = entry.path().stem().string();
+      if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+      Engine engine(benchConfig());
+      if (!startAiming(engine, "LEVEL" + number)) continue;
+      for (int step = 0; step < 4; ++step) aimFrame(engine, step);
+      const double overdraw = engine.renderer().lastFrameStats().overdraw;
+      if (overdraw > worst) {
+        worst = overdraw;
+        worstLevel = std::stoi(number);
+      }
+    }
+  }
+  state.counters["worstOverdraw"] = worst;
+  state.counters["worstLevel"] = worstLevel;
+}
+
+BENCHMARK(AimingOverdrawWorstLevel)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace pelloran

@@ -387,6 +387,29 @@ void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
   SDL_RenderFillRectF(renderer, &r);
 }
 
+void RenderBackend::clearFrame(Color background) {
+  const PixelRect area = view.contentRect();
+  const SDL_Rect content{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+  SDL_RenderFillRect(renderer, &content);
+  countFilled(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w),
+              static_cast<float>(area.y + area.h), static_cast<double>(area.w) * static_cast<double>(area.h));
+  SDL_RenderSetClipRect(renderer, &content);
+}
+
+void RenderBackend::copyFrame(SDL_Texture* frame) {
+  const Vec2 size = outputSize();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  countFilled(0.0f, 0.0f, size.x, size.y, static_cast<double>(size.x) * static_cast<double>(size.y));
+  const PixelRect area = view.contentRect();
+  const SDL_Rect content{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer, &content);
+}
+
 Image RenderBackend::readContent() const {
   Image image;
   if (!renderer) return image;
