@@ -2,6 +2,8 @@
 // each backdrop while the player aims, drawn by the software renderer; and the time that frame
 // takes to draw. The goal is at most 2. The kept backdrop is composed on the first frames of the
 // aim, counted apart ("composing"); the "Uncached" runs draw everything every frame, as before.
+// The "Windowed" runs draw and present a whole frame in a window, on the renderer SDL picks
+// (OpenGL on Mesa's llvmpipe under Xvfb); they skip without a display.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,16 +14,31 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "game/game_app.h"
+#include "game/core/global.h"
+#include "game/core/game_play_controller_tut.h"
 
 namespace pelloran {
 namespace {
 
-EngineConfig benchConfig() {
+EngineConfig benchConfig(bool headless = true) {
   EngineConfig config;
-  config.headless = true;
+  config.headless = headless;
   config.quietLog = true;
   config.dataDir = (std::filesystem::temp_directory_path() / "pelloran-overdraw-bench").string();
   return config;
+}
+
+void runFrames(Engine& engine, int count) {
+  for (int i = 0; i < count; ++i) engine.runFrame();
+}
+
+// The first level opens on a "How to Play" panel over the level: done with it, the ball comes to
+// the slingshot and the player aims.
+void closeHowToPlay(Engine& engine) {
+  GamePlayControllerTut* tutorial = engine.findObjectOfType<GamePlayControllerTut>();
+  if (!tutorial || Global::tutorialDisplaye) return;
+  tutorial->doneSelected();
+  runFrames(engine, 600);
 }
 
 // Loads the scene, lets the ball arrive and the structure settle, and holds the ball back.
@@ -29,7 +46,8 @@ bool startAiming(Engine& engine, const std::string& scene) {
   resetGameStatics();
   prepareGame(engine);
   if (!engine.loadSceneNow(scene)) return false;
-  for (int i = 0; i < 600; ++i) engine.runFrame();
+  runFrames(engine, 600);
+  closeHowToPlay(engine);
   engine.input().pressPointer(Vec2(269.0f, 240.0f));
   engine.runFrame();
   return true;
@@ -69,6 +87,23 @@ BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131, "LEVEL131", true)->Unit(benchma
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level2Uncached, "LEVEL2", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level11Uncached, "LEVEL11", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131Uncached, "LEVEL131", false)->Unit(benchmark::kMillisecond);
+
+void WindowedAimingFrame(benchmark::State& state, bool cached) {
+  Engine engine(benchConfig(false));
+  if (!engine.renderer().hasWindow()) return state.SkipWithError("no window: run under a display");
+  if (!startAiming(engine, "LEVEL11")) return state.SkipWithError("scene did not load");
+  engine.renderer().setBackdropCache(cached);
+  int step = 0;
+  for (auto _ : state) {
+    engine.input().movePointer(Vec2(200.0f, 200.0f + static_cast<float>(step++ % 40)));
+    engine.runFrame();
+  }
+  state.SetLabel(engine.renderer().backendName());
+  state.counters["overdraw"] = engine.renderer().lastFrameStats().overdraw;
+}
+
+BENCHMARK_CAPTURE(WindowedAimingFrame, Level11, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedAimingFrame, Level11Uncached, false)->Unit(benchmark::kMillisecond);
 
 // Every level's aiming overdraw once (after a few frames, so the backdrop is kept): the worst.
 void AimingOverdrawWorstLevel(benchmark::State& state) {
