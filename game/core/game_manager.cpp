@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -137,6 +138,9 @@ void GameManager::awake() {
   Global::rewardUsed = false;
   Global::target = target;
   Global::currentLevel = currentLevel;
+  // The level selection opens on the world of the level last played, wherever the next-level
+  // button has taken the player since the world was chosen.
+  if (const std::optional<World> world = worldOfLevel(currentLevel)) Global::world = worldCode(*world);
   gameState = GameState::Start;
   if (SlingShot* sling = slingShot.get()) sling->setEnabled(false);
   setSlingshotShown(false);

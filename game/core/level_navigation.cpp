@@ -1,7 +1,6 @@
 #include "game/core/level_navigation.h"
 
 #include "engine/engine.h"
-#include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/services/ad_script.h"
 
@@ -18,9 +17,7 @@ void hideBanner() {
 bool hasNextLevel(int level) { return isLevel(successorLevel(level)); }
 
 std::string goOnFrom(int level) {
-  if (hasNextLevel(level)) return levelSceneName(successorLevel(level));
-  if (const std::optional<World> world = worldOfLevel(level)) Global::world = std::string(worldCode(*world));
-  return kLevelSelectScene;
+  return hasNextLevel(level) ? levelSceneName(successorLevel(level)) : kLevelSelectScene;
 }
 
 }  // namespace pelloran

@@ -18,9 +18,9 @@ void hideBanner();
 /// Whether the play order goes on after `level` (it ends with level 36).
 bool hasNextLevel(int level);
 
-/// Where the game goes on to from `level` (the next-level button, the skip-level reward): the
-/// successor level's scene, or after the last level of the play order the level selection,
-/// pointed at that level's world, where every level shows the stars the player earned.
+/// Where the game goes on to from `level` (the next-level button, the continue video, the
+/// skip-level reward): the successor level's scene, or after the last level of the play order
+/// the level selection, which opens on the world of the level last played.
 std::string goOnFrom(int level);
 
 }  // namespace pelloran

@@ -75,6 +75,7 @@ void MainMenuController::reflect(TypeInfo& type) {
       .field("okayButtonText", &M::okayButtonText)
       .field("laterButtonText", &M::laterButtonText)
       .field("worldLockedText", &M::worldLockedText)
+      .field("snowWorldLockedText", &M::snowWorldLockedText)
       .field("worldLockedDescriptionText", &M::worldLockedDescriptionText)
       .field("desLockTxt", &M::desLockTxt)
       .field("snowLockTxt", &M::snowLockTxt)
@@ -150,7 +151,8 @@ void MainMenuController::fillLabels() {
   setText(rateUsDescriptionText, pelloran::rateUsDescriptionText(language));
   setText(okayButtonText, pelloran::okayText(language));
   setText(laterButtonText, pelloran::laterText(language));
-  setText(worldLockedText, pelloran::worldLockedText(language));
+  for (const Ref<UILabel>* label : {&worldLockedText, &snowWorldLockedText})
+    setText(*label, pelloran::worldLockedText(language));
   setText(worldLockedDescriptionText, pelloran::worldLockedDescriptionText(language));
   setText(desLockTxt, pelloran::worldLockedDescriptionText(language));
   setText(snowLockTxt, pelloran::snowLockedDescriptionText(language));

@@ -50,6 +50,8 @@ class MainMenuController : public Component {
   Ref<UILabel> okayButtonText;
   Ref<UILabel> laterButtonText;
   Ref<UILabel> worldLockedText;
+  /// The snow world's locked pop-up carries the same title as the desert's.
+  Ref<UILabel> snowWorldLockedText;
   Ref<UILabel> worldLockedDescriptionText;
   Ref<UILabel> desLockTxt;
   Ref<UILabel> snowLockTxt;

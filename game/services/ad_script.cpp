@@ -4,7 +4,7 @@
 #include "engine/core/reflector.h"
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
-#include "game/core/levels.h"
+#include "game/core/level_navigation.h"
 #include "game/core/pop_up_manager.h"
 #include "game/menus/scene_loader.h"
 #include "game/services/first_instance.h"
@@ -255,7 +255,7 @@ void AdScript::CompleteMethod(bool completed) {
 }
 
 void AdScript::loadNextLevel() {
-  SceneLoader::LoadAScene(engine(), levelSceneName(successorLevel(Global::currentLevel)));
+  SceneLoader::LoadAScene(engine(), goOnFrom(Global::currentLevel));
 }
 
 // ---------------------------------------------------------------------------------------------

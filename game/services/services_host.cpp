@@ -10,6 +10,7 @@
 #include "platform/game_settings.h"
 #include "platform/link_opener.h"
 #include "platform/notifications/local_notifications.h"
+#include "platform/system_language.h"
 
 namespace pelloran {
 
@@ -90,7 +91,8 @@ void ServicesHost::build(ServicesSettings settings) {
                                             settings.rating);
   services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
   adView = std::make_unique<AdOverlayView>(gameObject(), *mediation);
-  rateView = std::make_unique<RateDialogView>(gameObject(), *ratePrompt);
+  rateView = std::make_unique<RateDialogView>(gameObject(), *ratePrompt,
+                                              catalogueLanguageFor(detectSystemLanguage(owner.config().language)));
   servicesView = std::make_unique<GameServicesView>(gameObject(), *services);
 }
 

@@ -12,15 +12,6 @@ std::uint32_t formatSeed(std::uint32_t seed, AdFormat format) {
 }
 }  // namespace
 
-const char* adFormatName(AdFormat format) {
-  switch (format) {
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded video";
-    case AdFormat::Banner: return "banner";
-  }
-  return "ad";
-}
-
 AdNetwork::AdNetwork(AdNetworkSettings networkSettings, AdFormat format)
     : settings(std::move(networkSettings)), kind(format), random(formatSeed(settings.seed, format)) {}
 
@@ -36,7 +27,7 @@ bool AdNetwork::advance(float seconds) {
   if (loadedFor < settings.loadSeconds) return false;
   // mt19937's output is fixed by the standard; the distributions are not, so scale by hand.
   const double roll = static_cast<double>(random()) / 4294967296.0;
-  lastFilled = !settings.failToLoad && roll < static_cast<double>(settings.fillRate);
+  lastFilled = settings.mayFill(kind) && roll < static_cast<double>(settings.fillRate);
   loadedFor = 0.0f;
   if (lastFilled) {
     loading = false;

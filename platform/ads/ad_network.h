@@ -8,9 +8,6 @@
 
 namespace pelloran {
 
-/// The kinds of ad a network serves.
-enum class AdFormat { Interstitial, Rewarded, Banner };
-
 /// One network's loader for one kind of ad: it loads for the network's load time, then fills
 /// or not by its fill rate (drawn from its own seeded random source), and tries again after a
 /// failed load. An ad once shown is used up and the next one starts loading.
@@ -40,8 +37,5 @@ class AdNetwork {
   bool lastFilled = false;
   float loadedFor = 0.0f;
 };
-
-/// "interstitial", "rewarded video", "banner".
-const char* adFormatName(AdFormat format);
 
 }  // namespace pelloran

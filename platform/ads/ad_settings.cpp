@@ -1,6 +1,8 @@
 #include "platform/ads/ad_settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace pelloran {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr const char* kNetworkNames[] = {"AdMob", "EngineAds", "IronSource", "Facebook", "AppLovin"};
 constexpr float kLongestSetting = 3600.0f;
+constexpr AdFormat kFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner};
 
 bool readSeconds(const nlohmann::json& object, const char* key, float& out, std::vector<std::string>& warnings) {
   const auto it = object.find(key);
@@ -32,9 +35,29 @@ void readFlag(const nlohmann::json& object, const char* key, bool& out, std::vec
   out = it->get<bool>();
 }
 
+void readEmptyFormats(const nlohmann::json& object, AdNetworkSettings& network, std::vector<std::string>& warnings) {
+  const auto list = object.find("emptyFormats");
+  if (list == object.end()) return;
+  const std::string problem = "ads: " + network.name + " emptyFormats must be a list of \"interstitial\", \"rewarded video\" and \"banner\"";
+  if (!list->is_array()) {
+    warnings.push_back(problem);
+    return;
+  }
+  for (const nlohmann::json& entry : *list) {
+    const auto format = std::find_if(std::begin(kFormats), std::end(kFormats), [&entry](AdFormat f) {
+      return entry.is_string() && entry.get<std::string>() == adFormatName(f);
+    });
+    if (format == std::end(kFormats))
+      warnings.push_back(problem);
+    else
+      network.emptyFormats.push_back(*format);
+  }
+}
+
 void readNetwork(const nlohmann::json& object, AdNetworkSettings& network, std::vector<std::string>& warnings) {
   readSeconds(object, "loadSeconds", network.loadSeconds, warnings);
   readFlag(object, "failToLoad", network.failToLoad, warnings);
+  readEmptyFormats(object, network, warnings);
   if (const auto fill = object.find("fillRate"); fill != object.end()) {
     if (fill->is_number() && fill->get<double>() >= 0.0 && fill->get<double>() <= 1.0)
       network.fillRate = static_cast<float>(fill->get<double>());
@@ -50,6 +73,19 @@ void readNetwork(const nlohmann::json& object, AdNetworkSettings& network, std::
 }
 
 }  // namespace
+
+const char* adFormatName(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded video";
+    case AdFormat::Banner: return "banner";
+  }
+  return "ad";
+}
+
+bool AdNetworkSettings::mayFill(AdFormat format) const {
+  return !failToLoad && std::find(emptyFormats.begin(), emptyFormats.end(), format) == emptyFormats.end();
+}
 
 AdSettings AdSettings::defaults() {
   AdSettings settings;

@@ -8,6 +8,12 @@
 
 namespace pelloran {
 
+/// The kinds of ad a network serves.
+enum class AdFormat { Interstitial, Rewarded, Banner };
+
+/// "interstitial", "rewarded video", "banner".
+const char* adFormatName(AdFormat format);
+
 /// How one in-process ad network behaves: how long an ad takes to load, how often a load
 /// fills, whether every load fails, and the seed of its random source (the same seed, the same
 /// run).
@@ -18,6 +24,12 @@ struct AdNetworkSettings {
   float fillRate = 1.0f;
   bool failToLoad = false;
   std::uint32_t seed = 1;
+  /// Formats of which this network has no ads at all, while its others fill (a network may
+  /// have videos but no interstitials).
+  std::vector<AdFormat> emptyFormats;
+
+  /// A finished load of `format` may have an ad.
+  bool mayFill(AdFormat format) const;
 };
 
 /// The mediation package's settings: its five networks and how its house ads behave.

@@ -69,6 +69,11 @@ void LocalNotifications::schedule(const std::string& title, const std::string& b
                                   const std::string& smallIcon, const std::string& largeIcon,
                                   const std::string& customData) {
   std::vector<LocalNotification> list = pending();
+  // Every controller that starts with a scene schedules the start-up reminder: the same
+  // reminder asked for again moves to its new time instead of reaching the player twice.
+  std::erase_if(list, [&](const LocalNotification& n) {
+    return n.title == title && n.body == body && n.customData == customData;
+  });
   const std::int64_t delay = std::clamp<std::int64_t>(delaySeconds, 0, kLongestDelay);
   list.push_back({title, body, smallIcon, largeIcon, customData, clock() + delay});
   save(list);

@@ -32,7 +32,8 @@ class LocalNotifications {
   /// Shows what fell due while the game was closed, then, when asked, cancels the rest.
   /// Later calls do nothing.
   void initialize(bool cancelPending);
-  /// Keeps a notification to show after `delaySeconds`.
+  /// Keeps a notification to show after `delaySeconds`. One pending with the same title, body
+  /// and custom data is replaced: the same notification never waits twice.
   void schedule(const std::string& title, const std::string& body, std::int64_t delaySeconds,
                 const std::string& smallIcon, const std::string& largeIcon, const std::string& customData);
   /// Forgets every notification not yet shown.

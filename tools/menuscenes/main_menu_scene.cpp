@@ -130,8 +130,9 @@ Json canvas() {
                                                     textObject("Description", 0, 10, 520, 150, ink("", 30)),
                                                     pressedByConfirm(button("Ok", "button_ok.svg", 0, -140, 100, menuCall("unlockPoupOkClick")))}));
   Json snowLockPopup =
-      popUp("Snow Lock Popup", Json::array({object("Lock", Json::array({rect(0, 90, 140, 140), image("lock.svg")})),
-                                            starCount("Needed", -30, "Count", "40"),
+      popUp("Snow Lock Popup", Json::array({textObject("Title", 0, 150, 560, 70, ink("", 44)),
+                                            object("Lock", Json::array({rect(0, 55, 110, 110), image("lock.svg")})),
+                                            starCount("Needed", -50, "Count", "40"),
                                             pressedByConfirm(button("Ok", "button_ok.svg", 0, -140, 100, menuCall("unlockPoupOkClick")))}));
   Json rate = popUp("Rate Popup", Json::array({textObject("Title", 0, 130, 560, 70, ink("", 44)),
                                                textObject("Description", 0, 15, 520, 150, ink("", 30)),
@@ -176,6 +177,7 @@ Json controller() {
             {"okayButtonText", "/Canvas/Rate Popup/Board/Okay/Text"},
             {"laterButtonText", "/Canvas/Rate Popup/Board/Later/Text"},
             {"worldLockedText", "/Canvas/Lock Popup/Board/Title"},
+            {"snowWorldLockedText", "/Canvas/Snow Lock Popup/Board/Title"},
             {"worldLockedDescriptionText", "/Canvas/Lock Popup/Board/Description"},
             {"desLockTxt", panel + "Desert/Desert Lock/Text"},
             {"snowLockTxt", panel + "Snow/Snow Lock/Text"}};

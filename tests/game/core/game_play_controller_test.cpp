@@ -84,6 +84,32 @@ TEST_F(GamePlayControllerTest, EveryThirdPauseAcrossLevelsShowsAnInterstitialEve
   }
 }
 
+class PausesThroughAReplay : public InLevelCases<bool> {};
+
+TEST_P(PausesThroughAReplay, TheThirdPauseAsksForAnInterstitialUnlessAdsAreOffTheReplayShowsNone) {
+  const bool noAds = GetParam();
+  ServicesSettings settings;
+  settings.ads.noAds = noAds;
+  ServicesHost::configure(*engine, settings);
+  play(2);
+  engine.seconds(kAllAdsLoadedSeconds);
+  AdMediation& ads = ServicesHost::of(*engine).ads();
+  tap(kPauseButton);
+  tap("Level/Canvas/GamePausePanel/Panel/Replay");
+  engine.frames(2);
+  ASSERT_EQ(engine->activeSceneName(), "LEVEL2");
+  EXPECT_FALSE(ads.overlay()) << "a replay shows no interstitial";
+  tap(kPauseButton);
+  EXPECT_FALSE(ads.overlay()) << "the second pause, counted through the replay";
+  tap(kResume);
+  tap(kPauseButton);
+  EXPECT_EQ(ads.overlay().has_value(), !noAds) << "the third pause";
+  EXPECT_EQ(ads.banner().has_value(), !noAds);
+  EXPECT_EQ(GamePlayController::count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoAds, PausesThroughAReplay, ::testing::Bool());
+
 struct SoundCase {
   int stored;  // -1: a fresh install, no setting yet
   int after;

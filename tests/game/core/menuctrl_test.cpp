@@ -13,36 +13,44 @@ namespace {
 struct NextCase {
   int level;
   const char* scene;
-  const char* world;
 };
 
 class NextLevelButton : public InLevelCases<NextCase> {};
 
-// The level's own number is set as its scene would set it: the scenes of other worlds are not
-// level files yet, so every case is played from level 2's panel.
-TEST_P(NextLevelButton, LeadsToTheSuccessorOrAfterTheLastLevelToItsWorldsLevelSelection) {
+TEST_P(NextLevelButton, LeadsToTheSuccessorOrAfterTheLastLevelToTheLevelSelection) {
   const NextCase c = GetParam();
-  play(2);
-  Global::currentLevel = c.level;
-  Global::world = "N";
+  play(c.level);
   Global::noOfTries = 3;
   Global::isSkipActive = true;
   engine->findObjectOfType<menuctrl>()->NextLevel();
   EXPECT_EQ(sceneAfterAFrame(), c.scene);
-  EXPECT_EQ(Global::world, c.world);
   EXPECT_EQ(Global::noOfTries, 0);
   EXPECT_FALSE(Global::isSkipActive);
   EXPECT_FALSE(Global::isContinuePopActive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Successor, NextLevelButton,
-                         ::testing::Values(NextCase{2, "LEVEL3", "N"}, NextCase{12, "LEVEL113", "N"},
-                                           NextCase{150, "LEVEL13", "N"}, NextCase{24, "LEVEL213", "N"},
-                                           NextCase{224, "LEVEL25", "N"}, NextCase{35, "LEVEL36", "N"},
-                                           NextCase{36, kLevelSelectScene, "S"}),
+                         ::testing::Values(NextCase{2, "LEVEL3"}, NextCase{12, "LEVEL113"}, NextCase{150, "LEVEL13"},
+                                           NextCase{24, "LEVEL213"}, NextCase{224, "LEVEL25"}, NextCase{35, "LEVEL36"},
+                                           NextCase{36, kLevelSelectScene}),
                          [](const ::testing::TestParamInfo<NextCase>& param) {
                            return "From" + std::to_string(param.param.level);
                          });
+
+// The forest was chosen in the main menu; the next-level button has since taken the player into
+// the desert, so the level selection opens on the desert.
+TEST_F(InLevelTest, TheLevelSelectionOpensOnTheWorldOfTheLevelLastPlayed) {
+  Global::world = "N";
+  play(150);
+  engine->findObjectOfType<menuctrl>()->NextLevel();
+  ASSERT_EQ(sceneAfterAFrame(), "LEVEL13");
+  engine.frames(1);
+  engine->findObjectOfType<menuctrl>()->GoBack();
+  ASSERT_EQ(sceneAfterAFrame(), kLevelSelectScene);
+  engine.frames(1);
+  EXPECT_TRUE(shown("Canvas/World D"));
+  EXPECT_FALSE(shown("Canvas/World N"));
+}
 
 struct ContinueCase {
   float secondsSinceAd;
@@ -69,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(AdTiming, ContinueVideo,
 // Past the last level there is no next one: the next-level button and the skip-level reward
 // both open the snow world's level selection, with no continue video first.
 TEST_F(InLevelTest, TheLastLevelLeadsToItsWorldsLevelSelectionWithoutAContinueVideo) {
-  play(2);
-  Global::currentLevel = 36;
+  play(36);
   Global::lastAdDisplayTime = engine->time().time - 500.0f;
   Global::isRewardVidAvail = true;
   engine->findObjectOfType<menuctrl>()->NextLevel();
@@ -78,9 +85,7 @@ TEST_F(InLevelTest, TheLastLevelLeadsToItsWorldsLevelSelectionWithoutAContinueVi
   EXPECT_EQ(sceneAfterAFrame(), kLevelSelectScene);
   EXPECT_EQ(Global::world, "S");
 
-  play(2);
-  Global::currentLevel = 36;
-  Global::world = "N";
+  play(36);
   AdScript::hideSkipRewardBtn = false;
   AdScript::continueReward = false;
   GameManager::gameState = GameState::RewardedBall;

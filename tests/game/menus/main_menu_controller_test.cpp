@@ -103,6 +103,8 @@ TEST_F(MainMenuTest, FirstLaunchTurnsSoundOnAndShowsTheWorldsLocked) {
   EXPECT_EQ(text("WorldPanel/Snow/Bottom Text"), worldText(english));
   EXPECT_EQ(text("Exit Panel/Board/Question"), areYouSureText(english));
   EXPECT_EQ(text("WorldPanel/Snow/Snow Lock/Text"), snowLockedDescriptionText(english));
+  for (const char* title : {"Lock Popup/Board/Title", "Snow Lock Popup/Board/Title"})
+    EXPECT_EQ(text(title), worldLockedText(english)) << title;
 
   // Later visits ask no more and are ready on their first frame.
   open();

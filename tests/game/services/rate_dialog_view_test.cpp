@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "game/text/rate_prompt_texts.h"
 #include "platform/rating/rate_prompt.h"
 #include "tests/game/services/services_fixture.h"
 
@@ -37,6 +39,7 @@ class RateDialogTest : public ::testing::Test {
   EngineConfig config() {
     EngineConfig c;
     c.dataDir = data.str();
+    c.language = language;
     return c;
   }
   static int today() { return static_cast<int>(systemWallClock() / (24 * 3600)); }
@@ -49,7 +52,12 @@ class RateDialogTest : public ::testing::Test {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 
+  std::string label(const std::string& path) {
+    return (*engine)->find(std::string(kDialog) + "/" + path)->getComponent<UILabel>()->text;
+  }
+
   TempDir data;
+  std::string language;
   std::unique_ptr<HeadlessEngine> engine;
 };
 
@@ -71,6 +79,18 @@ TEST_F(RateDialogTest, RateNowOpensTheStorePage) {
   choose("Rate now");
   EXPECT_TRUE(logged("Rate: would open https://play.google.com/store/apps/details?id=org.pelloran.game"));
   EXPECT_FALSE(start(3)) << "rated";
+}
+
+TEST_F(RateDialogTest, AsksInThePlayersLanguage) {
+  language = "de";
+  start(0);
+  start(0);
+  ASSERT_TRUE(start(1));
+  EXPECT_EQ(label("Title"), ratePromptTitleText(CatalogueLanguage::German));
+  EXPECT_EQ(label("Text"), ratePromptBodyText(CatalogueLanguage::German));
+  EXPECT_EQ(label("Rate now/Rate now text"), "jetzt bewerten");
+  EXPECT_EQ(label("Later/Later text"), "später");
+  EXPECT_EQ(label("Never/Never text"), "nie");
 }
 
 }  // namespace

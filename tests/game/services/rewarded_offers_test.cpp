@@ -115,9 +115,11 @@ TEST_F(ServicesLevelTest, ContinueVideoGoesOnToTheNextLevelEvenWhenClosedEarly) 
   EXPECT_EQ(engine->activeSceneName(), levelSceneName(3));
 }
 
+// After the last level it opens the level selection, as the next-level button does.
 TEST_F(ServicesLevelTest, ContinueVideoFollowsThePlayOrderOfTheWorlds) {
   configure(ServicesSettings{});
-  for (const auto& [finished, next] : {std::pair{150, "LEVEL13"}, std::pair{224, "LEVEL25"}, std::pair{12, "LEVEL113"}}) {
+  for (const auto& [finished, next] : {std::pair{150, "LEVEL13"}, std::pair{224, "LEVEL25"}, std::pair{12, "LEVEL113"},
+                                       std::pair{36, kLevelSelectScene}}) {
     loadLevel(2);
     engine.frames(1);
     Global::currentLevel = finished;

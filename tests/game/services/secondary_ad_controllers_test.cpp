@@ -10,6 +10,8 @@
 #include "game/services/ads_manager.h"
 #include "game/services/call_ads.h"
 #include "game/services/implementation.h"
+#include "platform/notifications/local_notifications.h"
+#include "platform/rating/rate_prompt.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -91,6 +93,20 @@ TEST_F(SecondaryAdsTest, AdsManagerVideoGrantsNothingAndItsBannerIsAtTheTop) {
   EXPECT_EQ(ads().banner()->position, BannerPosition::Top);
   EXPECT_EQ(ads().banner()->type, BannerType::Standard);
   EXPECT_FALSE(AdsManager::Instance);
+}
+
+TEST_F(SecondaryAdsTest, TheGameStartAsksForARatingWhenItMayAndKeepsOneStartUpReminder) {
+  ServicesSettings settings;
+  settings.rating = RatingSettings{1, 0, 0};
+  configure(settings);
+  ASSERT_TRUE(engine->loadSceneNow("Splash")) << engine->lastSceneError();
+  engine.frames(2);
+  EXPECT_TRUE(engine->find("Platform services/Rate prompt/Shade/Card")) << "the first session may ask";
+  // The ad controller and the ad manager both schedule the reminder as their scene starts.
+  EXPECT_EQ(ServicesHost::of(*engine).notifications().pending().size(), 1u);
+  ASSERT_TRUE(until([&] { return engine->activeSceneName() == kMainMenuScene; }));
+  engine.frames(2);
+  EXPECT_EQ(ServicesHost::of(*engine).notifications().pending().size(), 1u);
 }
 
 class ImplementationTest : public ServicesLevelTest {

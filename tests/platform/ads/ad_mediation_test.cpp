@@ -87,6 +87,15 @@ TEST(AdMediation, FillRateIsDrawnFromTheSeedAndFailingNetworksNeverFill) {
   EXPECT_TRUE(failing.mediation.isInterstitialAvailable(0));
 }
 
+TEST(AdMediation, ANetworkWithoutInterstitialsStillServesItsVideosAndBanners) {
+  Ads ads(settingsWith(R"({"networks": {"AdMob": {"emptyFormats": ["interstitial"]}}})"));
+  ads.frames(1, 30.0f);
+  EXPECT_FALSE(ads.mediation.isInterstitialAvailable(0));
+  EXPECT_TRUE(ads.mediation.isRewardedVideoAvailable(0));
+  EXPECT_TRUE(ads.mediation.isBannerAvailable(0));
+  EXPECT_TRUE(ads.mediation.isInterstitialAvailable(1));
+}
+
 TEST(AdMediation, NoAdsStopsInterstitialsAndBannersButNotRewardedVideos) {
   Ads ads(settingsWith(R"({"noAds": true})"));
   ads.frames(1, 5.0f);
@@ -164,9 +173,13 @@ TEST(AdSettings, WrongMembersAreSkippedWithAWarning) {
   std::vector<std::string> warnings;
   const AdSettings settings = AdSettings::fromJson(
       nlohmann::json::parse(R"({"noAds": "yes", "rewardedSeconds": -1,
-                               "networks": {"AdMob": {"fillRate": 2, "seed": -3, "loadSeconds": 1e40}}})"),
+                               "networks": {"AdMob": {"fillRate": 2, "seed": -3, "loadSeconds": 1e40},
+                                            "EngineAds": {"emptyFormats": "banner"},
+                                            "Facebook": {"emptyFormats": ["video", 3, "banner"]}}})"),
       warnings);
-  EXPECT_EQ(warnings.size(), 5u);
+  EXPECT_EQ(warnings.size(), 8u);
+  EXPECT_TRUE(settings.networks[1].emptyFormats.empty());
+  EXPECT_EQ(settings.networks[3].emptyFormats, std::vector<AdFormat>{AdFormat::Banner}) << "the known one is kept";
   EXPECT_FALSE(settings.noAds);
   EXPECT_EQ(settings.rewardedSeconds, AdSettings::defaults().rewardedSeconds);
   EXPECT_EQ(settings.networks[0].fillRate, 1.0f);

@@ -60,6 +60,24 @@ TEST(LocalNotifications, OneThatFellDueWhileClosedIsShownAtTheNextStartAndTheRes
   EXPECT_EQ(second.notifications.pending().size(), 1u);
 }
 
+TEST(LocalNotifications, TheSameNotificationScheduledAgainMovesOnlyADifferentOneIsAdded) {
+  testing::MemoryStore store;
+  std::int64_t now = 0;
+  GameRun run(store, now);
+  run.notifications.initialize(true);
+  run.notifications.schedule("Come back", "Bottles wait", 100, "icon_0", "icon_1", "start-up");
+  now = 40;
+  run.notifications.schedule("Come back", "Bottles wait", 100, "icon_0", "icon_1", "start-up");
+  run.notifications.schedule("Come back", "Bottles wait", 100, "icon_0", "icon_1", "other data");
+  run.notifications.schedule("Come back", "Other text", 100, "icon_0", "icon_1", "start-up");
+  const std::vector<LocalNotification> pending = run.notifications.pending();
+  ASSERT_EQ(pending.size(), 3u);
+  for (const LocalNotification& n : pending) EXPECT_EQ(n.dueTime, 140) << n.body << " " << n.customData;
+  now = 140;
+  run.notifications.update();
+  EXPECT_EQ(run.shown.size(), 3u) << "the first of the same one was replaced, not shown as well";
+}
+
 TEST(LocalNotifications, AnUnreadableSavedListIsDropped) {
   testing::MemoryStore store;
   store.setString("notifications.pending", "[{\"title\": 3, \"due\": \"x\"}, 7");
