@@ -88,16 +88,20 @@ BENCHMARK_CAPTURE(AimingFrameOverdraw, Level2Uncached, "LEVEL2", false)->Unit(be
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level11Uncached, "LEVEL11", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131Uncached, "LEVEL131", false)->Unit(benchmark::kMillisecond);
 
+// One aiming frame, drawn and presented. Apart, so that callgrind can count it alone:
+// LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*presentAimingFrame*' …
+[[gnu::noinline]] void presentAimingFrame(Engine& engine, int step) {
+  engine.input().movePointer(Vec2(200.0f, 200.0f + static_cast<float>(step % 40)));
+  engine.runFrame();
+}
+
 void WindowedAimingFrame(benchmark::State& state, bool cached) {
   Engine engine(benchConfig(false));
   if (!engine.renderer().hasWindow()) return state.SkipWithError("no window: run under a display");
   if (!startAiming(engine, "LEVEL11")) return state.SkipWithError("scene did not load");
   engine.renderer().setBackdropCache(cached);
   int step = 0;
-  for (auto _ : state) {
-    engine.input().movePointer(Vec2(200.0f, 200.0f + static_cast<float>(step++ % 40)));
-    engine.runFrame();
-  }
+  for (auto _ : state) presentAimingFrame(engine, step++);
   state.SetLabel(engine.renderer().backendName());
   state.counters["overdraw"] = engine.renderer().lastFrameStats().overdraw;
 }

@@ -53,7 +53,7 @@ Renderer::Renderer(Engine& e)
                                               e.config().fullscreen)),
       backdrop(std::make_unique<BackdropCache>(*backend, e.log())),
       debugLines(std::make_unique<DebugLines>()),
-      fragments(std::make_unique<FragmentDrawer>()) {
+      fragments(std::make_unique<FragmentDrawer>(e)) {
   addDrawable(*fragments);
   addDrawable(*debugLines);
 }

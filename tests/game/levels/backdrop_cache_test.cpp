@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/game_app.h"
@@ -131,6 +136,31 @@ TEST(BackdropCache, FollowsSceneryThatMovesByItself) {
     }
     EXPECT_GT(kept, 10) << "the cache was hardly used";
   }
+}
+
+TEST(BackdropCache, KeepsThePictureThroughAWholeRecordedLevel) {
+  // Aiming, the camera following each ball, structures breaking into fragments and settling.
+  std::ifstream in(std::string(PELLORAN_TEST_DATA_DIR) + "/recordings/level11_clear.txt", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  std::unique_ptr<InputScript> script = InputScript::parse(text.str(), error);
+  ASSERT_TRUE(script) << error;
+  resetGameStatics();
+  HeadlessEngine e;
+  prepareGame(*e);
+  e->playInput(std::move(script));
+  ASSERT_TRUE(e->loadSceneNow("LEVEL11")) << e->lastSceneError();
+  int kept = 0, withFragments = 0;
+  for (int frame = 0; frame < 1500; frame += 4) {
+    e.frames(4);
+    const BothWays both = drawBothWays(*e);
+    EXPECT_EQ(both.differing, 0) << "frame " << frame;
+    if (both.cached.fromBackdrop > 0 && !both.cached.backdropComposed) ++kept;
+    if (!e->physics().fragmentGroups().empty()) ++withFragments;
+  }
+  EXPECT_GT(kept, 50);
+  EXPECT_GT(withFragments, 5) << "nothing shattered: the recording no longer plays the level";
 }
 
 }  // namespace
