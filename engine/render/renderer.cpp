@@ -136,6 +136,7 @@ void Renderer::addDrawable(Drawable& drawable) {
   if (std::find(drawables.begin(), drawables.end(), &drawable) != drawables.end()) return;
   if (drawable.drawSequence == 0) drawable.drawSequence = nextSequence++;
   drawables.push_back(&drawable);
+  drawablesAdded = true;
 }
 
 void Renderer::removeDrawable(Drawable& drawable) {
@@ -211,6 +212,14 @@ void Renderer::renderFrame() {
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
+  if (drawablesAdded) {
+    // A pass that draws nothing names every raster the new drawables lack, so they are read or
+    // rasterised side by side before the frame is drawn with them.
+    drawablesAdded = false;
+    backend->beginPrefetch();
+    for (const Item& item : items) item.drawable->draw(context);
+    backend->finishPrefetch();
+  }
   ordered.clear();
   for (const Item& item : items) ordered.push_back(item.drawable);
   const BackdropCache::Start start = backdrop->begin(ordered, context, background);

@@ -134,6 +134,8 @@ class Renderer {
   std::vector<Item> items;
   std::vector<Drawable*> ordered;
   std::uint64_t nextSequence = 1;
+  /// A drawable came since the last frame: it may bring sprites without rasters.
+  bool drawablesAdded = false;
   FrameStats stats;
   bool minimised = false;
   bool focused = true;

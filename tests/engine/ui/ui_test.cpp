@@ -243,6 +243,36 @@ TEST_F(UiTest, AShortcutKeyClicksItsButtonWhileATapWouldReachIt) {
   EXPECT_EQ(game().picked, (std::vector<int>{1, 1}));
 }
 
+// A key that presses a button is spent for the frame (nothing else reads it as pressed), and the
+// button looks pressed while the key is held, as under a finger; a key that presses nothing stays.
+TEST_F(UiTest, AKeyThatPressesAButtonIsSpentAndShowsTheButtonPressedWhileHeld) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
+  engine.frames(1);
+  Input& input = engine->input();
+  UIButton& menu = *engine->find("Canvas/Menu")->getComponent<UIButton>();
+  const UIGraphic& look = *engine->find("Canvas/Menu")->getComponent<UIGraphic>();
+  for (const EngineKey key : {EngineKey::Confirm, EngineKey::Pause}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    menu.shortcut = static_cast<int>(EngineKey::Pause);
+    input.pressKey(key);
+    engine.frames(1);
+    EXPECT_FALSE(input.keyDown(key)) << "spent";
+    EXPECT_TRUE(input.keyHeld(key));
+    engine.frames(3);
+    EXPECT_TRUE(menu.pressed());
+    EXPECT_EQ(look.tint, menu.pressedColor);
+    input.releaseKey(key);
+    engine.frames(1);
+    EXPECT_FALSE(menu.pressed());
+    EXPECT_EQ(look.tint, menu.normalColor);
+  }
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 1}));
+  engine->find("Canvas/Menu")->setActive(false);
+  input.pressKey(EngineKey::Confirm);
+  engine.frames(1);
+  EXPECT_TRUE(input.keyDown(EngineKey::Confirm));
+}
+
 TEST_F(UiTest, TheFocusedButtonIsFramedAndOnlyIt) {
   ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
   engine.frames(1);
