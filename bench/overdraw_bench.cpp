@@ -3,12 +3,15 @@
 // takes to draw. The goal is at most 2. The kept backdrop is composed on the first frames of the
 // aim, counted apart ("composing"); the "Uncached" runs draw everything every frame, as before.
 // The "Windowed" runs draw and present a whole frame in a window, on the renderer SDL picks
-// (OpenGL on Mesa's llvmpipe under Xvfb); they skip without a display.
+// (OpenGL on Mesa's llvmpipe under Xvfb), and count the CPU time of all the process's threads
+// per frame (llvmpipe rasterises on threads of its own); they skip without a display.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -88,6 +91,14 @@ BENCHMARK_CAPTURE(AimingFrameOverdraw, Level2Uncached, "LEVEL2", false)->Unit(be
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level11Uncached, "LEVEL11", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AimingFrameOverdraw, Level131Uncached, "LEVEL131", false)->Unit(benchmark::kMillisecond);
 
+// CPU time of every thread of the process (the rasteriser's own threads too), seconds.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // One aiming frame, drawn and presented. Apart, so that callgrind can count it alone:
 // LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*presentAimingFrame*' …
 [[gnu::noinline]] void presentAimingFrame(Engine& engine, int step) {
@@ -100,9 +111,13 @@ void WindowedAimingFrame(benchmark::State& state, bool cached) {
   if (!engine.renderer().hasWindow()) return state.SkipWithError("no window: run under a display");
   if (!startAiming(engine, "LEVEL11")) return state.SkipWithError("scene did not load");
   engine.renderer().setBackdropCache(cached);
+  runFrames(engine, 3);  // the aim's first frames compose the backdrop
   int step = 0;
+  const double cpuBefore = processCpuSeconds();
   for (auto _ : state) presentAimingFrame(engine, step++);
+  const double cpu = processCpuSeconds() - cpuBefore;
   state.SetLabel(engine.renderer().backendName());
+  state.counters["cpuMsPerFrame"] = 1000.0 * cpu / static_cast<double>(std::max(step, 1));
   state.counters["overdraw"] = engine.renderer().lastFrameStats().overdraw;
 }
 
