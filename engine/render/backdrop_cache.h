@@ -38,6 +38,8 @@ class BackdropCache {
   /// Off: every frame is drawn directly; what the texture holds is checked again when back on.
   void setEnabled(bool on);
   bool enabled() const { return on; }
+  /// The texture's pixels are gone (SDL reset its render targets): composed again when next used.
+  void forget() { valid = false; }
 
   struct Start {
     /// How many of the leading drawables are already on the frame.

@@ -87,6 +87,7 @@ bool Renderer::pumpEvents() {
   while (SDL_PollEvent(&e)) {
     gamepads->handle(e, engine.input());
     if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) backdrop->forget();
     // Another window's focus or state (a dialog, an input method) is not ours.
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(backend->window()))
       handleWindowEvent(e.window.event);
