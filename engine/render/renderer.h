@@ -20,6 +20,7 @@ class Engine;
 class Camera;
 class Component;
 class RenderBackend;
+class BackdropCache;
 class TextRasterizer;
 class FragmentDrawer;
 
@@ -79,6 +80,12 @@ class Renderer {
   void setTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer);
   TextRasterizer* textRasterizer() const { return text.get(); }
 
+  /// On (the default): the background and the leading drawables that stay the same from frame to
+  /// frame are kept in one texture and copied while the view stays put. Off: everything is
+  /// drawn every frame (the picture is the same).
+  void setBackdropCache(bool on);
+  bool backdropCache() const;
+
   /// A sprite file's size in local units (SVG viewBox / 100); 0 when it cannot be loaded.
   Vec2 spriteLocalSize(const std::string& file);
 
@@ -86,9 +93,14 @@ class Renderer {
   struct FrameStats {
     int drawn = 0;
     int culled = 0;
-    /// Pixels filled over the design area's pixels, the background fill included: 1 is each
-    /// pixel written once.
+    /// Pixels filled over the design area's pixels, the background fill (or the copy of the
+    /// kept backdrop) included: 1 is each pixel written once. A frame that composes the backdrop
+    /// counts its drawing into the texture too.
     double overdraw = 0.0;
+    /// Leading drawables that came from the kept backdrop instead of being drawn.
+    int fromBackdrop = 0;
+    /// The kept backdrop was drawn again this frame.
+    bool backdropComposed = false;
   };
   const FrameStats& lastFrameStats() const { return stats; }
 
@@ -117,6 +129,7 @@ class Renderer {
 
   Engine& engine;
   std::unique_ptr<RenderBackend> backend;
+  std::unique_ptr<BackdropCache> backdrop;
   /// Made with the first window events, so that a headless run never starts SDL's pad support.
   std::unique_ptr<Gamepads> gamepads;
   std::unique_ptr<TextRasterizer> text;
@@ -124,6 +137,7 @@ class Renderer {
   std::unique_ptr<FragmentDrawer> fragments;
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
+  std::vector<Drawable*> ordered;
   std::uint64_t nextSequence = 1;
   /// A drawable came since the last frame: it may bring sprites without rasters.
   bool drawablesAdded = false;
