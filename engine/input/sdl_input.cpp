@@ -34,6 +34,7 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
   switch (keysym.sym) {
     case SDLK_m: return EngineKey::Mute;
     case SDLK_p: return EngineKey::Pause;
+    case SDLK_r: return EngineKey::ReplayShot;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return EngineKey::ZoomIn;
