@@ -158,6 +158,12 @@ TEST_F(ShotReplayTest, OffersItselfOnlyOnceAThrowsResultIsIn) {
   untilFrame(engine, 650);
   ASSERT_EQ(GameManager::gameState, GameState::Playing);
   EXPECT_TRUE(shown(kReplayShotButton)) << "the next ball is ready";
+  tap(kPauseButton);
+  pressR(engine);
+  EXPECT_FALSE(engine->holding()) << "paused";
+  EXPECT_FALSE(shown(kReplayShotButton)) << "paused";
+  tap("Level/Canvas/GamePausePanel/Panel/Resume");
+  engine.frames(1);
   tap(kReplayShotButton);
   EXPECT_TRUE(engine->holding());
   EXPECT_GT(framesHeld(engine), 0);
@@ -178,12 +184,28 @@ TEST_F(ShotReplayTest, TheLevelGoesOnAfterAReplayAsIfThereHadBeenNone) {
       EXPECT_GT(framesHeld(game), 0);
     }
     untilFrame(game, 1000);
-    return std::make_tuple(bodiesOf(*game), game->store().entries(), counters());
+    // The start-up notification is due a wall-clock time after the run began: not the game's.
+    std::vector<KeyValueStore::Entry> store = game->store().entries();
+    std::erase_if(store, [](const KeyValueStore::Entry& e) { return e.key == "notifications.pending"; });
+    return std::make_tuple(bodiesOf(*game), store, counters());
   };
   const auto withoutReplay = playTwoThrows(false);
   EXPECT_EQ(std::get<0>(withoutReplay).empty(), false);
   EXPECT_EQ(playTwoThrows(true), withoutReplay);
   EXPECT_EQ(GameManager::gameState, GameState::Won) << "the second throw clears the level";
+}
+
+TEST_F(ShotReplayTest, AGameClosedDuringAReplayKeepsItsCounters) {
+  engine->playInput(script(recording("level2_clear.txt")));
+  play(2);
+  untilFrame(engine, 480);
+  const auto countedBefore = counters();
+  pressR(engine);
+  ASSERT_TRUE(engine->holding());
+  engine.frames(40);
+  ASSERT_TRUE(engine->holding());
+  engine.engine.reset();
+  EXPECT_EQ(counters(), countedBefore);
 }
 
 }  // namespace
