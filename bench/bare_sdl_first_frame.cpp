@@ -2,6 +2,9 @@
 // cleared and presented, then out. bench/first_frame times the game against it.
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("first frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
@@ -13,6 +16,10 @@ int main(int, char**) {
   SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  // The same line as the game's --print-first-frame-time: the monotonic clock once shown.
+  const auto shown = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("first frame %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+  std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -1,6 +1,6 @@
 // Heap allocations per frame: once a level has settled, and through a level played from its
 // recording, counted apart while the player aims, while a ball flies and while bottles shatter.
-// Aiming must not allocate. Counts every operator new while frames run.
+// Aiming must not allocate; nor may the key focus shown over a drawn panel. Counts every operator new while frames run.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/render/renderer.h"
 #include "game/actors/slingshot.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
@@ -96,9 +97,32 @@ void AimingFrame(benchmark::State& state) {
   });
 }
 
+// LEVEL2 paused, each frame drawn (headless draws only when asked), without and with the key
+// focus shown on the pause panel: the focus frame's hit test must add no allocation.
+void PausedDrawnFrame(benchmark::State& state, bool focusShown) {
+  Settled settled("LEVEL2");
+  if (!settled.loaded) return state.SkipWithError("scene did not load");
+  Input& input = settled.engine.input();
+  for (const EngineKey key : {EngineKey::Pause, EngineKey::Down}) {
+    if (key == EngineKey::Down && !focusShown) break;
+    input.pressKey(key);
+    settled.engine.runFrame();
+    input.releaseKey(key);
+    settled.engine.runFrame();
+  }
+  const auto frame = [&] {
+    settled.engine.runFrame();
+    settled.engine.renderer().renderFrame();
+  };
+  for (int i = 0; i < 60; ++i) frame();  // the panel settles, its text is drawn once
+  countAllocations(state, frame);
+}
+
 BENCHMARK_CAPTURE(SettledSceneFrame, Demo, "Demo")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SettledSceneFrame, Level2, "LEVEL2")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AimingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PausedDrawnFrame, NoFocus, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PausedDrawnFrame, FocusShown, true)->Unit(benchmark::kMicrosecond);
 
 // The first pull is apart: it enables the bands and sizes the preview's buffers once a level.
 enum Phase { kFirstAim, kAiming, kFlying, kShattering, kOther, kPhaseCount };

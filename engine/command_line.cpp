@@ -48,6 +48,7 @@ std::string usageText(const std::string& program) {
          "  --export-progress FILE  write the saved progress to FILE as JSON, then quit\n"
          "  --import-progress FILE  add the progress in FILE to the saved progress, then quit\n"
          "  --fullscreen         start in full screen (F11 toggles)\n"
+         "  --print-first-frame-time  print the monotonic clock (ns) once the first frame is shown\n"
          "  --debug-physics      draw colliders, bodies and contacts (F3 toggles)\n"
          "  --version            show the version and the content folder\n"
          "  --help               show this message\n";
@@ -79,6 +80,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       c.headless = true;
     } else if (flag == "--fullscreen") {
       c.fullscreen = true;
+    } else if (flag == "--print-first-frame-time") {
+      c.printFirstFrameTime = true;
     } else if (flag == "--debug-physics") {
       c.debugPhysics = true;
     } else if (flag == "--frames") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -20,14 +21,28 @@
 
 namespace pelloran {
 
+namespace {
+
+// steady_clock is CLOCK_MONOTONIC here, the clock a timing script reads before it starts us.
+void printMonotonicTime(const char* what) {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("%s %lld\n", what, static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 Engine::Engine(EngineConfig config)
     : settings(std::move(config)),
       tweenManager(std::make_unique<TweenManager>()),
-      physicsWorld(std::make_unique<PhysicsWorld>(*this)),
-      sceneRenderer(std::make_unique<Renderer>(*this)) {
+      physicsWorld(std::make_unique<PhysicsWorld>(*this)) {
   debugLog.setEchoToStderr(!settings.quietLog);
+  // A window's first frame shows text: fontconfig reads its caches while the window starts.
+  // Headless engines (tests, tools) look fonts up only if they lay text out.
+  std::future<FontSettings> fonts = settings.headless ? std::future<FontSettings>{} : FontSettings::defaultsAhead();
+  sceneRenderer = std::make_unique<Renderer>(*this);
   // World text and labels share one font cache; fonts themselves open on first use.
-  FontTextRasterizer::of(*this);
+  sceneRenderer->setTextRasterizer(std::make_unique<FontTextRasterizer>(debugLog, std::move(fonts)));
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);
   windowMemory = std::make_unique<WindowMemory>(settings.windowMemoryFile, *sceneRenderer, debugLog, settings.fullscreen);
   if (!settings.recordFile.empty()) {
@@ -441,7 +456,10 @@ void Engine::endFrame() {
 int Engine::run() {
   using Clock = std::chrono::steady_clock;
   // Show the loaded scene at once; the first frame's work then opens the store and the sound.
-  if (!settings.headless) sceneRenderer->draw();
+  if (!settings.headless) {
+    sceneRenderer->draw();
+    if (settings.printFirstFrameTime) printMonotonicTime("first frame");
+  }
   Clock::time_point last = Clock::now();
   while (!quitting) {
     if (settings.headless) {

@@ -39,6 +39,9 @@ struct EngineConfig {
   /// Write the saved progress to this file, or read it from that one, instead of playing.
   std::string exportProgressFile;
   std::string importProgressFile;
+  /// Print the monotonic clock's reading (ns) once the first frame is shown: start-up is timed
+  /// from outside against it.
+  bool printFirstFrameTime = false;
   /// Write a PNG of the last frame here on exit.
   std::string screenshotFile;
   bool fullscreen = false;

@@ -59,6 +59,9 @@ class GameObject : public Object {
   /// Every component of type T on this object.
   template <class T>
   std::vector<T*> getComponents() const;
+  /// The first component of type T for which `accept` holds, or nullptr; allocates nothing.
+  template <class T, class Accept>
+  T* findComponent(Accept accept) const;
   /// The first T on this object or any descendant (active or not), depth first.
   template <class T>
   T* getComponentInChildren() const;

@@ -21,6 +21,14 @@ T* GameObject::getComponent() const {
   return nullptr;
 }
 
+template <class T, class Accept>
+T* GameObject::findComponent(Accept accept) const {
+  for (const auto& c : componentList)
+    if (!c->destroyed)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && accept(*t)) return t;
+  return nullptr;
+}
+
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> found;

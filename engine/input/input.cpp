@@ -52,6 +52,12 @@ bool Input::keyHeld(EngineKey key) const {
   return index < keysHeld.size() && keysHeld[index];
 }
 
+void Input::consumeKey(EngineKey key) {
+  const auto index = static_cast<std::size_t>(key);
+  if (index < keys.size()) keys[index] = false;
+  if (key == EngineKey::Back) backPressed = false;
+}
+
 Vec2 Input::stick() const {
   const float travel = std::sqrt(stickAxes.x * stickAxes.x + stickAxes.y * stickAxes.y);
   return travel < kStickDeadZone ? Vec2(0.0f) : stickAxes;
@@ -68,6 +74,7 @@ EngineKey Input::keyOfButton(PadButton button) {
     case PadButton::DpadDown: return EngineKey::Down;
     case PadButton::DpadLeft: return EngineKey::Left;
     case PadButton::DpadRight: return EngineKey::Right;
+    case PadButton::Y: return EngineKey::Skip;
   }
   return EngineKey::Confirm;
 }

@@ -42,15 +42,18 @@ struct InputEvent {
 /// Keys the engine and the game listen for, from the keyboard or a gamepad's buttons.
 enum class EngineKey {
   Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4,
-  Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12,
-  ReplayShot = 13
+  Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12, Skip = 13,
+  ReplayShot = 14
 };
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 14;
+constexpr int kKeyCodeCount = 15;
 
 /// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
-enum class PadButton { A = 0, B = 1, Start = 2, LeftShoulder = 3, RightShoulder = 4, DpadUp = 5, DpadDown = 6, DpadLeft = 7, DpadRight = 8 };
-constexpr int kPadButtonCount = 9;
+enum class PadButton {
+  A = 0, B = 1, Start = 2, LeftShoulder = 3, RightShoulder = 4, DpadUp = 5, DpadDown = 6, DpadLeft = 7, DpadRight = 8,
+  Y = 9
+};
+constexpr int kPadButtonCount = 10;
 
 /// Per-frame input state: the primary pointer, touches and the device back key.
 /// Events queued during a frame take effect at the start of the next one.
@@ -75,6 +78,9 @@ class Input {
   bool keyDown(EngineKey key) const;
   /// An engine key (or its gamepad button) is down now.
   bool keyHeld(EngineKey key) const;
+  /// Spends this frame's press of a key (it pressed a button): keyDown no longer reports it.
+  /// keyHeld still does.
+  void consumeKey(EngineKey key);
   /// The gamepad's left stick, each axis −1 … 1, y up; zero inside the dead zone.
   Vec2 stick() const;
   /// Stick travel under which the stick counts as centred.

@@ -34,6 +34,7 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
   switch (keysym.sym) {
     case SDLK_m: return EngineKey::Mute;
     case SDLK_p: return EngineKey::Pause;
+    case SDLK_s: return EngineKey::Skip;
     case SDLK_r: return EngineKey::ReplayShot;
     case SDLK_PLUS:
     case SDLK_EQUALS:
@@ -77,6 +78,7 @@ std::optional<PadButton> padButtonOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
     default: return std::nullopt;
   }
 }
@@ -184,6 +186,9 @@ void Gamepads::handle(const SDL_Event& event, Input& input) {
     });
     input.inject(stickAxis(0, 0.0f));
     input.inject(stickAxis(1, 0.0f));
+    // Its buttons held at that moment come up with it, or a d-pad pull would go on forever.
+    for (int button = 0; button < kPadButtonCount; ++button)
+      input.inject(coded(InputEvent::Kind::PadRelease, static_cast<float>(button)));
   }
 }
 

@@ -39,8 +39,8 @@ class Gamepads {
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
-  /// Opens or closes a pad on its arrival or removal; a removed pad's stick is centred in `input`
-  /// so that a pull it was making does not stay held.
+  /// Opens or closes a pad on its arrival or removal; a removed pad's stick is centred and its
+  /// buttons let go in `input`, so that a pull it was making does not stay held.
   void handle(const SDL_Event& event, Input& input);
   int count() const;
 

@@ -15,12 +15,12 @@ Collider::~Collider() {
 
 Rigidbody2D* Collider::attachedRigidbody() const {
   // Once built, the collider's body names its Rigidbody2D (none for a static collider's own
-  // body): contacts ask this four times each, and the walk below allocates. While a rebuild is
-  // pending the hierarchy may have changed, so it decides.
+  // body): contacts ask this four times each. While a rebuild is pending the hierarchy may have
+  // changed, so the walk decides; it allocates nothing, as a rebuild may come while aiming.
   if (body && !queued) return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
   for (const GameObject* o = &gameObject(); o; o = o->parent())
-    for (Rigidbody2D* rb : o->getComponents<Rigidbody2D>())
-      if (rb->isActiveAndEnabled()) return rb;
+    if (Rigidbody2D* rb = o->findComponent<Rigidbody2D>([](const Rigidbody2D& r) { return r.isActiveAndEnabled(); }))
+      return rb;
   return nullptr;
 }
 

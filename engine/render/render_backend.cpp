@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +62,15 @@ int stepFor(float longSidePixels) {
   // The small allowance keeps a size that is a step's own from rounding up past it.
   const float steps = static_cast<float>(kStepsPerOctave) * std::log2(side) - 1e-3f;
   return std::clamp(static_cast<int>(std::ceil(steps)), kMinStep, kMaxStep);
+}
+
+// The raster of an SVG of `localSize` for a size step: the step's long side, the SVG's aspect.
+std::pair<int, int> rasterPixels(Vec2 localSize, int step) {
+  const float longSide = std::round(std::exp2(static_cast<float>(step) / static_cast<float>(kStepsPerOctave)));
+  const float aspect = localSize.x / localSize.y;
+  const int w = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide : longSide * aspect)));
+  const int h = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide / aspect : longSide)));
+  return {w, h};
 }
 
 Image rgbaImage(SDL_Surface* surface) {
@@ -238,20 +248,48 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
   return src;
 }
 
-TextureRef RenderBackend::rasterize(const SpriteSource& src, int step) {
-  const float longSide = std::round(std::exp2(static_cast<float>(step) / static_cast<float>(kStepsPerOctave)));
-  const float aspect = src.localSize.x / src.localSize.y;
-  const int w = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide : longSide * aspect)));
-  const int h = std::max(1, static_cast<int>(std::round(aspect >= 1.0f ? longSide / aspect : longSide)));
-  const std::string key = RasterCache::key(src.bytes, w, h);
-  if (std::optional<Image> cached = rasterCache.load(key)) return createTexture(*cached);
-  SDL_RWops* in = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-  SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+RenderBackend::MadeRaster RenderBackend::makeRaster(const RasterCache& cache, std::string_view svg,
+                                                    std::pair<int, int> size, const std::string& key) {
+  MadeRaster made;
+  if (std::optional<Image> cached = cache.load(key)) {
+    made.image = std::move(*cached);
+    made.fromCache = true;
+    return made;
+  }
+  SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, size.first, size.second) : nullptr;
   if (in) SDL_RWclose(in);
-  const Image image = rgbaImage(surface);
+  made.image = rgbaImage(surface);
   if (surface) SDL_FreeSurface(surface);
-  rasterCache.store(key, image);
-  return createTexture(image);
+  // SDL keeps its error text per thread: taken here, where the rasteriser ran.
+  if (made.image.rgba.empty()) made.error = SDL_GetError();
+  return made;
+}
+
+TextureRef RenderBackend::textureFor(const std::string& file, const std::string& key, const MadeRaster& made) {
+  if (!made.fromCache) rasterCache.store(key, made.image);
+  const TextureRef ref = createTexture(made.image);
+  if (!ref.valid())
+    log.line("render: sprite 'art/" + file + "' could not be rasterised: " +
+             (made.error.empty() ? std::string(SDL_GetError()) : made.error));
+  return ref;
+}
+
+void RenderBackend::prefetch(const std::string& file, SpriteSource& src, int step) {
+  for (const PendingRaster& p : pending)
+    if (p.source == &src && p.step == step) return;
+  const std::pair<int, int> size = rasterPixels(src.localSize, step);
+  std::string key = RasterCache::key(src.bytes, size.first, size.second);
+  // The map's nodes stay put while the frame goes on; the bytes are not changed once read.
+  std::future<MadeRaster> made = std::async(std::launch::async, &RenderBackend::makeRaster, std::cref(rasterCache),
+                                            std::string_view(src.bytes), size, key);
+  pending.push_back(PendingRaster{file, &src, step, std::move(key), std::move(made)});
+}
+
+void RenderBackend::finishPrefetch() {
+  prefetching = false;
+  for (PendingRaster& p : pending) p.source->rasters[p.step] = Raster{textureFor(p.file, p.key, p.made.get()), frame};
+  pending.clear();
 }
 
 void RenderBackend::releaseUndrawn(SpriteSource& src) {
@@ -275,8 +313,13 @@ TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
     return it->second.texture;
   }
   releaseUndrawn(src);
-  const TextureRef ref = rasterize(src, step);
-  if (!ref.valid()) log.line("render: sprite 'art/" + file + "' could not be rasterised: " + SDL_GetError());
+  if (prefetching) {
+    prefetch(file, src, step);
+    return {};
+  }
+  const std::pair<int, int> size = rasterPixels(src.localSize, step);
+  const std::string key = RasterCache::key(src.bytes, size.first, size.second);
+  const TextureRef ref = textureFor(file, key, makeRaster(rasterCache, src.bytes, size, key));
   src.rasters[step] = Raster{ref, frame};
   return ref;
 }

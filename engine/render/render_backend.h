@@ -3,9 +3,11 @@
 // Internal to engine/render: the SDL side of drawing. Nothing outside this folder includes it.
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +63,13 @@ class RenderBackend {
   /// The image of `file` for drawing at `pixelSize` this frame: an SVG is rasterised at that
   /// size (a few percent larger at most) the first time it is drawn so.
   TextureRef sprite(const std::string& file, Vec2 pixelSize);
+  /// Until finishPrefetch(), sprite() answers a raster it lacks with no texture and starts
+  /// making it (from the cache or the SVG) on a thread of its own, so a frame that brings
+  /// many new sprites has them made side by side.
+  void beginPrefetch() { prefetching = true; }
+  bool isPrefetching() const { return prefetching; }
+  /// Waits for the rasters asked for since beginPrefetch() and makes their textures.
+  void finishPrefetch();
   Vec2 spriteLocalSize(const std::string& file);
   TextureRef createTexture(const Image& image);
   void releaseTexture(TextureRef& texture);
@@ -89,9 +98,27 @@ class RenderBackend {
     /// An SVG's rasters: size step → texture.
     std::map<int, Raster> rasters;
   };
+  /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty).
+  struct MadeRaster {
+    Image image;
+    bool fromCache = false;
+    std::string error;
+  };
+  struct PendingRaster {
+    std::string file;
+    SpriteSource* source = nullptr;
+    int step = 0;
+    std::string key;
+    std::future<MadeRaster> made;
+  };
   SpriteSource& source(const std::string& file);
   TextureRef adopt(SDL_Surface* surface);
-  TextureRef rasterize(const SpriteSource& src, int step);
+  /// Safe on any thread: touches no renderer state.
+  static MadeRaster makeRaster(const RasterCache& cache, std::string_view svg, std::pair<int, int> size,
+                               const std::string& key);
+  void prefetch(const std::string& file, SpriteSource& src, int step);
+  /// Keeps a freshly rasterised image in the cache and makes its texture (logged when none).
+  TextureRef textureFor(const std::string& file, const std::string& key, const MadeRaster& made);
   void releaseUndrawn(SpriteSource& src);
   void countFilled(float left, float top, float right, float bottom, double area);
 
@@ -109,6 +136,8 @@ class RenderBackend {
   std::vector<int> freeSlots;
   std::unordered_map<std::string, SpriteSource> sprites;
   RasterCache rasterCache;
+  bool prefetching = false;
+  std::vector<PendingRaster> pending;
   std::uint64_t frame = 0;
   double filled = 0.0;
   TriangleGuard guard;

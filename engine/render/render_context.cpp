@@ -22,12 +22,19 @@ Vec2 RenderContext::spriteLocalSize(const std::string& file) { return target.spr
 TextureRef RenderContext::createTexture(const Image& image) { return target.createTexture(image); }
 void RenderContext::releaseTexture(TextureRef& texture) { target.releaseTexture(texture); }
 
-void RenderContext::drawTexture(const TextureQuad& quad) { target.drawTexture(quad); }
+// While the backend gathers the rasters a frame needs, drawing goes nowhere.
+void RenderContext::drawTexture(const TextureQuad& quad) {
+  if (!target.isPrefetching()) target.drawTexture(quad);
+}
 void RenderContext::drawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                  TextureRef texture) {
-  target.drawGeometry(vertices, indices, texture);
+  if (!target.isPrefetching()) target.drawGeometry(vertices, indices, texture);
 }
-void RenderContext::drawLines(std::span<const Vec2> points, Color color) { target.drawLines(points, color); }
-void RenderContext::fillRect(Vec2 topLeft, Vec2 size, Color color) { target.fillRect(topLeft, size, color); }
+void RenderContext::drawLines(std::span<const Vec2> points, Color color) {
+  if (!target.isPrefetching()) target.drawLines(points, color);
+}
+void RenderContext::fillRect(Vec2 topLeft, Vec2 size, Color color) {
+  if (!target.isPrefetching()) target.fillRect(topLeft, size, color);
+}
 
 }  // namespace pelloran

@@ -134,6 +134,7 @@ void Renderer::addDrawable(Drawable& drawable) {
   if (std::find(drawables.begin(), drawables.end(), &drawable) != drawables.end()) return;
   if (drawable.drawSequence == 0) drawable.drawSequence = nextSequence++;
   drawables.push_back(&drawable);
+  drawablesAdded = true;
 }
 
 void Renderer::removeDrawable(Drawable& drawable) {
@@ -220,6 +221,14 @@ void Renderer::renderFrame() {
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
+  if (drawablesAdded) {
+    // A pass that draws nothing names every raster the new drawables lack, so they are read or
+    // rasterised side by side before the frame is drawn with them.
+    drawablesAdded = false;
+    backend->beginPrefetch();
+    for (const Item& item : items) item.drawable->draw(context);
+    backend->finishPrefetch();
+  }
   for (const Item& item : items) item.drawable->draw(context);
   stats.drawn = static_cast<int>(items.size());
   const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);

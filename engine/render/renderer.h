@@ -103,6 +103,11 @@ class Renderer {
   /// The UI canvas that reads the pointer for every canvas this frame.
   Ref<Component>& uiPointerOwner() { return pointerOwner; }
 
+  /// How much larger UI labels draw their text (1: as designed). A label grows its text by up
+  /// to this factor, as far as its rectangle holds it, and never below its designed size.
+  void setLabelTextScale(float scale) { labelScale = scale; }
+  float labelTextScale() const { return labelScale; }
+
  private:
   Ref<Camera> mainCamera;
   Ref<Component> pointerOwner;
@@ -128,7 +133,10 @@ class Renderer {
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
   std::uint64_t nextSequence = 1;
+  /// A drawable came since the last frame: it may bring sprites without rasters.
+  bool drawablesAdded = false;
   FrameStats stats;
+  float labelScale = 1.0f;
   bool minimised = false;
   bool focused = true;
 };

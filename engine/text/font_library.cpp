@@ -52,7 +52,8 @@ Image fromSurface(SDL_Surface* surface) {
 }  // namespace
 
 struct FontLibrary::Impl {
-  Impl(std::optional<FontSettings> s, Log& l) : settings(std::move(s)), log(l) {
+  Impl(std::optional<FontSettings> s, std::future<FontSettings> ahead, Log& l)
+      : settings(std::move(s)), lookup(std::move(ahead)), log(l) {
     ready = TTF_Init() == 0;
     if (!ready) log.line(std::string("text: the font library did not start: ") + TTF_GetError());
   }
@@ -65,7 +66,7 @@ struct FontLibrary::Impl {
   }
 
   const FontSettings& chain() {
-    if (!settings) settings = FontSettings::defaults();
+    if (!settings) settings = lookup.valid() ? lookup.get() : FontSettings::defaults();
     if (slots.size() != settings->faces.size()) slots.resize(settings->faces.size());
     return *settings;
   }
@@ -119,13 +120,16 @@ struct FontLibrary::Impl {
 
   // None until chain() looks the defaults up.
   std::optional<FontSettings> settings;
+  std::future<FontSettings> lookup;
   Log& log;
   std::vector<FaceSlots> slots;
   bool ready = false;
 };
 
-FontLibrary::FontLibrary(FontSettings settings, Log& log) : impl(std::make_unique<Impl>(std::move(settings), log)) {}
-FontLibrary::FontLibrary(Log& log) : impl(std::make_unique<Impl>(std::nullopt, log)) {}
+FontLibrary::FontLibrary(FontSettings settings, Log& log)
+    : impl(std::make_unique<Impl>(std::move(settings), std::future<FontSettings>{}, log)) {}
+FontLibrary::FontLibrary(Log& log, std::future<FontSettings> lookup)
+    : impl(std::make_unique<Impl>(std::nullopt, std::move(lookup), log)) {}
 FontLibrary::~FontLibrary() = default;
 
 const FontSettings& FontLibrary::settings() const { return impl->chain(); }

@@ -25,9 +25,10 @@ class FontLibrary {
  public:
   /// A missing font file is reported once on `log` and left out of the chain.
   FontLibrary(FontSettings settings, Log& log);
-  /// The installed default chain (FontSettings::defaults()), looked up on first use: an engine
-  /// that never shows text never asks fontconfig.
-  explicit FontLibrary(Log& log);
+  /// The installed default chain, taken from `lookup` when it is given (FontSettings::
+  /// defaultsAhead()), else looked up on first use: an engine that never shows text never asks
+  /// fontconfig.
+  explicit FontLibrary(Log& log, std::future<FontSettings> lookup = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <thread>
 
 namespace pelloran {
 namespace {
@@ -84,5 +85,7 @@ FontSettings FontSettings::defaults() {
   s.faces.push_back(installedFace("Noto Sans Math", "Zyyy", kCorePackage));
   return s;
 }
+
+std::future<FontSettings> FontSettings::defaultsAhead() { return std::async(std::launch::async, &FontSettings::defaults); }
 
 }  // namespace pelloran

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct FontSettings {
   /// The Noto fonts, found through fontconfig by family and language: Latin and Cyrillic,
   /// Arabic, arrows and symbols, then CJK (Japanese and Simplified Chinese faces).
   static FontSettings defaults();
+  /// defaults() on a thread of its own: fontconfig reads its configuration and caches while
+  /// the caller does other work (a window starting).
+  static std::future<FontSettings> defaultsAhead();
 };
 
 }  // namespace pelloran

@@ -6,7 +6,8 @@
 
 namespace pelloran {
 
-FontTextRasterizer::FontTextRasterizer(Log& log) : fontLibrary(log), layout(fontLibrary), textCache(layout) {}
+FontTextRasterizer::FontTextRasterizer(Log& log, std::future<FontSettings> lookup)
+    : fontLibrary(log, std::move(lookup)), layout(fontLibrary), textCache(layout) {}
 
 FontTextRasterizer::FontTextRasterizer(Log& log, FontSettings settings)
     : fontLibrary(std::move(settings), log), layout(fontLibrary), textCache(layout) {}

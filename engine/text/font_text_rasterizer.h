@@ -18,8 +18,9 @@ class Log;
 /// textures. Installed into the renderer; world text and UI labels share it.
 class FontTextRasterizer : public TextRasterizer {
  public:
-  /// The installed default fonts, looked up when the first text is laid out.
-  explicit FontTextRasterizer(Log& log);
+  /// The installed default fonts, from `lookup` when given, else looked up when the first text
+  /// is laid out.
+  explicit FontTextRasterizer(Log& log, std::future<FontSettings> lookup = {});
   FontTextRasterizer(Log& log, FontSettings settings);
 
   /// The engine's text drawing, installed into its renderer on first use.

@@ -13,12 +13,37 @@
 namespace pelloran {
 namespace {
 
-void collectGraphics(const GameObject& object, bool isRoot, std::vector<UIGraphic*>& out) {
+// Visits a canvas's drawn graphics back to front without gathering them: hit tests and drawing
+// run every frame and must not allocate. (A destroyed component leaves its object's list at the
+// end of the frame it dies in, before any of these walks runs again.)
+template <typename Visit>
+void forEachGraphic(const GameObject& object, bool isRoot, Visit& visit) {
   if (!object.activeInHierarchy()) return;
   if (!isRoot && object.getComponent<Canvas>()) return;
-  for (UIGraphic* g : object.getComponents<UIGraphic>())
-    if (g->enabled()) out.push_back(g);
-  for (const auto& child : object.children()) collectGraphics(*child, false, out);
+  for (const auto& c : object.components())
+    if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->enabled()) visit(*g);
+  for (const auto& child : object.children()) forEachGraphic(*child, false, visit);
+}
+
+// Visits every active canvas; the callback keeps one reference so that std::function stores it
+// in place.
+template <typename Visit>
+void forEachCanvas(const Engine& engine, Visit& visit) {
+  engine.forEachObject([&visit](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) visit(*canvas);
+  });
+}
+
+// The canvas drawn last: the highest order, the last found among equals.
+const Canvas* topCanvas(const Engine& engine) {
+  const Canvas* top = nullptr;
+  auto keepTop = [&top](const Canvas& c) {
+    if (!top || c.sortingOrder >= top->sortingOrder) top = &c;
+  };
+  forEachCanvas(engine, keepTop);
+  return top;
 }
 
 }  // namespace
@@ -38,10 +63,10 @@ void Canvas::onDisable() {
 }
 
 void Canvas::draw(RenderContext& context) {
-  for (UIGraphic* g : graphicsInDrawOrder()) g->drawUI(context);
+  auto drawOne = [&context](UIGraphic& g) { g.drawUI(context); };
+  forEachGraphic(gameObject(), true, drawOne);
   // The focus frame goes over every canvas: the top one draws the pointer owner's focus.
-  const std::vector<Canvas*> canvases = canvasesInDrawOrder(engine());
-  if (canvases.empty() || canvases.back() != this) return;
+  if (topCanvas(engine()) != this) return;
   if (const auto* owner = dynamic_cast<const Canvas*>(engine().renderer().uiPointerOwner().get())) owner->focus.draw(context);
 }
 
@@ -57,7 +82,8 @@ void Canvas::update() {
 
 std::vector<UIGraphic*> Canvas::graphicsInDrawOrder() const {
   std::vector<UIGraphic*> out;
-  collectGraphics(gameObject(), true, out);
+  auto gather = [&out](UIGraphic& g) { out.push_back(&g); };
+  forEachGraphic(gameObject(), true, gather);
   return out;
 }
 
@@ -67,14 +93,33 @@ std::vector<Canvas*> Canvas::canvasesInDrawOrder(const Engine& engine) {
   return all;
 }
 
+UIGraphic* Canvas::topmostAt(Vec2 point) const {
+  UIGraphic* hit = nullptr;
+  auto keepLast = [&hit, point](UIGraphic& g) {
+    if (g.raycastTarget && g.screenRect().contains(point)) hit = &g;
+  };
+  forEachGraphic(gameObject(), true, keepLast);
+  return hit;
+}
+
+UIButton* Canvas::focusedButton(Engine& engine) {
+  const auto* owner = dynamic_cast<const Canvas*>(engine.renderer().uiPointerOwner().get());
+  return owner ? owner->focus.focused(engine) : nullptr;
+}
+
 UIGraphic* Canvas::raycast(const Engine& engine, Vec2 point) {
-  const std::vector<Canvas*> canvases = canvasesInDrawOrder(engine);
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    const std::vector<UIGraphic*> graphics = (*c)->graphicsInDrawOrder();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->raycastTarget && (*g)->screenRect().contains(point)) return *g;
-  }
-  return nullptr;
+  // The canvas drawn last wins: the highest order, the last found among equals.
+  UIGraphic* hit = nullptr;
+  int hitOrder = 0;
+  auto keepTop = [&hit, &hitOrder, point](const Canvas& c) {
+    if (hit && c.sortingOrder < hitOrder) return;
+    if (UIGraphic* g = c.topmostAt(point)) {
+      hit = g;
+      hitOrder = c.sortingOrder;
+    }
+  };
+  forEachCanvas(engine, keepTop);
+  return hit;
 }
 
 }  // namespace pelloran

@@ -9,6 +9,7 @@
 
 namespace pelloran {
 
+class UIButton;
 class UIGraphic;
 
 /// The root of a UI tree: covers the design screen (1280 × 720, all UI in design pixels) and
@@ -37,8 +38,12 @@ class Canvas : public Component, public Drawable {
   std::vector<UIGraphic*> graphicsInDrawOrder() const;
   /// Every active canvas, back to front.
   static std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine);
-  /// The top-most raycast graphic under a design-screen point, or nullptr.
+  /// The top-most raycast graphic under a design-screen point, or nullptr. Allocates nothing.
   static UIGraphic* raycast(const Engine& engine, Vec2 point);
+  /// The top-most raycast graphic of this canvas under a design-screen point, or nullptr.
+  UIGraphic* topmostAt(Vec2 point) const;
+  /// The button the keys' focus is on (kept by the canvas that reads the pointer), or nullptr.
+  static UIButton* focusedButton(Engine& engine);
 
  private:
   UIEventDispatch events;

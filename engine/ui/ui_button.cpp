@@ -71,15 +71,14 @@ void UIButton::click() {
 
 bool UIButton::wantsClicks() const { return interactable && isActiveAndEnabled(); }
 
-void UIButton::onPointerDown(const UIPointerEvent&) {
-  isPressed = true;
+void UIButton::showPressed(bool on) {
+  isPressed = on;
   applyTint();
 }
 
-void UIButton::onPointerUp(const UIPointerEvent&) {
-  isPressed = false;
-  applyTint();
-}
+void UIButton::onPointerDown(const UIPointerEvent&) { showPressed(true); }
+
+void UIButton::onPointerUp(const UIPointerEvent&) { showPressed(false); }
 
 void UIButton::onPointerClick(const UIPointerEvent&) {
   if (wantsClicks()) click();
@@ -87,10 +86,7 @@ void UIButton::onPointerClick(const UIPointerEvent&) {
 
 void UIButton::onEnable() { applyTint(); }
 
-void UIButton::onDisable() {
-  isPressed = false;
-  applyTint();
-}
+void UIButton::onDisable() { showPressed(false); }
 
 void UIButton::lateUpdate() { applyTint(); }
 

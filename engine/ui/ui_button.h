@@ -50,6 +50,8 @@ class UIButton : public Component, public UIPointerHandler {
   /// Runs the click now (operations, then listeners), as a tap would.
   void click();
   bool pressed() const { return isPressed; }
+  /// Shows the button pressed or not, as a finger on it does (a key press shows it too).
+  void showPressed(bool on);
 
   bool wantsClicks() const override;
   void onPointerDown(const UIPointerEvent&) override;

@@ -29,8 +29,14 @@ Vec2 arrowDirection(const Input& input) {
   return Vec2(0.0f);
 }
 
-/// The button nearest `from` on the side `direction` points to, or nullptr.
-UIButton* nearestTowards(const std::vector<UIButton*>& buttons, const UIButton& from, Vec2 direction) {
+UIButton* defaultAmong(const std::vector<UIButton*>& buttons) {
+  const auto found = std::find_if(buttons.begin(), buttons.end(), [](const UIButton* b) { return b->isDefault; });
+  return found != buttons.end() ? *found : nullptr;
+}
+
+}  // namespace
+
+UIButton* UIFocus::neighbour(const std::vector<UIButton*>& buttons, const UIButton& from, Vec2 direction) {
   const Vec2 start = centreOf(from);
   UIButton* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
@@ -48,40 +54,38 @@ UIButton* nearestTowards(const std::vector<UIButton*>& buttons, const UIButton& 
   return best;
 }
 
-}  // namespace
+bool UIFocus::reachable(const Engine& engine, const UIButton& button) {
+  const UIGraphic* graphic = button.gameObject().getComponent<UIGraphic>();
+  if (!graphic || !button.wantsClicks()) return false;
+  UIGraphic* hit = Canvas::raycast(engine, graphic->screenRect().center());
+  return hit && UIEventDispatch::handlerFor(&hit->gameObject(), true) == &button;
+}
 
 std::vector<UIButton*> UIFocus::reachableButtons(const Engine& engine) {
   std::vector<UIButton*> out;
   for (const Canvas* canvas : Canvas::canvasesInDrawOrder(engine))
     for (UIGraphic* graphic : canvas->graphicsInDrawOrder()) {
       UIButton* button = graphic->gameObject().getComponent<UIButton>();
-      if (!button || !button->wantsClicks() || std::find(out.begin(), out.end(), button) != out.end()) continue;
-      UIGraphic* hit = Canvas::raycast(engine, graphic->screenRect().center());
-      if (hit && UIEventDispatch::handlerFor(&hit->gameObject(), true) == button) out.push_back(button);
+      if (button && std::find(out.begin(), out.end(), button) == out.end() && reachable(engine, *button)) out.push_back(button);
     }
   return out;
 }
 
 UIButton* UIFocus::focused(const Engine& engine) const {
   UIButton* button = current.get();
-  if (!button) return nullptr;
-  const std::vector<UIButton*> reachable = reachableButtons(engine);
-  return std::find(reachable.begin(), reachable.end(), button) != reachable.end() ? button : nullptr;
+  return button && reachable(engine, *button) ? button : nullptr;
 }
 
 void UIFocus::update(Engine& engine) {
-  const Input& input = engine.input();
+  Input& input = engine.input();
   if (input.pointerDown()) current = Ref<UIButton>();
+  endKeyPress(input);
   if (const Vec2 direction = arrowDirection(input); direction != Vec2(0.0f)) move(engine, direction);
   if (pressShortcut(engine)) return;
   if (!input.keyDown(EngineKey::Confirm)) return;
-  if (UIButton* button = focused(engine)) {
-    button->click();
-    return;
-  }
-  const std::vector<UIButton*> reachable = reachableButtons(engine);
-  const auto isDefault = [](const UIButton* b) { return b->isDefault; };
-  if (auto found = std::find_if(reachable.begin(), reachable.end(), isDefault); found != reachable.end()) (*found)->click();
+  UIButton* button = focused(engine);
+  if (!button) button = defaultAmong(reachableButtons(engine));
+  if (button) press(input, *button, EngineKey::Confirm);
 }
 
 bool UIFocus::pressShortcut(Engine& engine) {
@@ -90,25 +94,50 @@ bool UIFocus::pressShortcut(Engine& engine) {
   for (int code = 1; code < kKeyCodeCount && !anyKey; ++code) anyKey = engine.input().keyDown(static_cast<EngineKey>(code));
   if (!anyKey) return false;
   for (UIButton* button : reachableButtons(engine))
-    if (button->shortcut > 0 && engine.input().keyDown(static_cast<EngineKey>(button->shortcut))) {
-      button->click();
+    if (const auto key = static_cast<EngineKey>(button->shortcut); button->shortcut > 0 && engine.input().keyDown(key)) {
+      press(engine.input(), *button, key);
       return true;
     }
   return false;
 }
 
+// A key press looks like a finger on the button until the key comes up, and the key is spent:
+// whatever reads it later this frame (the ball's pull) does not take it too.
+void UIFocus::press(Input& input, UIButton& button, EngineKey key) {
+  input.consumeKey(key);
+  button.showPressed(true);
+  keyPressed = Ref<UIButton>(button);
+  pressKey = key;
+  button.click();
+}
+
+void UIFocus::endKeyPress(const Input& input) {
+  UIButton* button = keyPressed.get();
+  if (!button || input.keyHeld(pressKey)) return;
+  button->showPressed(false);
+  keyPressed = Ref<UIButton>();
+}
+
+std::vector<UIButton*> UIFocus::focusableButtons(const Engine& engine) {
+  std::vector<UIButton*> buttons = reachableButtons(engine);
+  std::erase_if(buttons, [](const UIButton* b) { return !b->keyFocus; });
+  return buttons;
+}
+
+UIButton* UIFocus::neighbour(const Engine& engine, const UIButton& from, Vec2 direction) {
+  return neighbour(focusableButtons(engine), from, direction);
+}
+
 // The first arrow only shows the focus, on the default button if the panel has one.
 void UIFocus::move(const Engine& engine, Vec2 direction) {
-  std::vector<UIButton*> reachable = reachableButtons(engine);
-  std::erase_if(reachable, [](const UIButton* b) { return !b->keyFocus; });
-  if (reachable.empty()) return;
   if (UIButton* from = focused(engine)) {
-    if (UIButton* next = nearestTowards(reachable, *from, direction)) current = Ref<UIButton>(*next);
+    if (UIButton* next = neighbour(engine, *from, direction)) current = Ref<UIButton>(*next);
     return;
   }
-  const auto isDefault = [](const UIButton* b) { return b->isDefault; };
-  const auto found = std::find_if(reachable.begin(), reachable.end(), isDefault);
-  current = Ref<UIButton>(found != reachable.end() ? **found : *reachable.front());
+  const std::vector<UIButton*> buttons = focusableButtons(engine);
+  if (buttons.empty()) return;
+  UIButton* first = defaultAmong(buttons);
+  current = Ref<UIButton>(first ? *first : *buttons.front());
 }
 
 void UIFocus::draw(RenderContext& context) const {

@@ -123,15 +123,23 @@ bool SlingShot::pullPoint(Vec3& out) const {
 
 bool SlingShot::pullHeld() const {
   const Input& input = engine().input();
-  return keyPull ? !input.keyDown(EngineKey::Confirm) : input.pointerHeld();
+  if (!keyPull) return input.pointerHeld();
+  // Confirm pressed to resume the game is no release.
+  return paused() || (!input.keyDown(EngineKey::Confirm) && !stickLetGo());
 }
+
+bool SlingShot::stickLetGo() const { return stickSteered && engine().input().stick() == Vec2(0.0f); }
+
+bool SlingShot::paused() const { return engine().time().timeScale == 0.0f; }
 
 bool SlingShot::startKeyPull(GameObject& bird) {
   keyPull = false;
+  stickSteered = false;
   const Input& input = engine().input();
-  if (arrowDirection(input) == Vec2(0.0f) && input.stick() == Vec2(0.0f)) return false;
+  if (paused() || (arrowDirection(input) == Vec2(0.0f) && input.stick() == Vec2(0.0f))) return false;
   // The pull starts from where the ball rests, as a press on the ball's centre would.
   keyPull = true;
+  stickSteered = input.stick() != Vec2(0.0f);
   aim = planar(bird) - Vec2(slingShootMiddleVector);
   grab(bird);
   return true;
@@ -142,6 +150,7 @@ void SlingShot::stepAim() {
   // The stick's place is the ball's place in the circle; the arrows move the ball.
   if (const Vec2 stick = input.stick(); stick != Vec2(0.0f)) {
     aim = stick * kPullRadius;
+    stickSteered = true;
     return;
   }
   aim += arrowDirection(input) * (kKeyPullSpeed * engine().time().deltaTime);
@@ -192,7 +201,7 @@ void SlingShot::updatePulling(GameObject& bird) {
   playPullSound();
   DisplaySlingshootLineRenderers();
   const Vec2 m(slingShootMiddleVector);
-  if (keyPull) stepAim();
+  if (keyPull && !paused()) stepAim();
   if (pullHeld()) {
     Vec3 pointer{0.0f};
     if (!pullPoint(pointer)) return;
@@ -213,6 +222,8 @@ void SlingShot::updatePulling(GameObject& bird) {
     DisplayTrajectoryLineRenderer(glm::distance(m, planar(bird)));
     return;
   }
+  // A stick let go springs back to the middle: the pull is a pointer dragged back and let go.
+  if (keyPull && stickLetGo()) placeOnPlane(bird, m);
   keyPull = false;
   timeSinceThrown = engine().time().time;
   const float d = glm::distance(m, planar(bird));

@@ -111,8 +111,13 @@ class SlingShot : public Component {
   /// Where the player pulls to, in the world: the pointer, or the band middle plus the aim of
   /// the keys or stick. The rest of the pull is the same for both.
   bool pullPoint(Vec3& out) const;
-  /// The pull goes on: the pointer is held, or no confirm key has released a key pull.
+  /// The pull goes on: the pointer is held, or no confirm key has released a key pull and the
+  /// stick steering it has not been let go.
   bool pullHeld() const;
+  /// The stick steered this pull and is back in its dead zone.
+  bool stickLetGo() const;
+  /// The game is paused (time scale 0): the keys and the stick leave the ball alone.
+  bool paused() const;
   /// An arrow key or the stick takes hold of the resting ball; true when it did.
   bool startKeyPull(GameObject& bird);
   /// Moves the key aim by the held arrows (or puts it where the stick is), inside the circle.
@@ -130,6 +135,8 @@ class SlingShot : public Component {
   bool keyPull = false;
   /// The key pull's ball offset from the band middle, world units.
   Vec2 aim{0.0f};
+  /// The stick has steered the current key pull.
+  bool stickSteered = false;
   Vec2 segVelocity{0.0f};
   /// The predicted flight of the current pull, kept so that aiming allocates nothing.
   std::array<Vec2, kTrajectoryPoints> trajectoryPoints{};

@@ -15,7 +15,7 @@ CommandLine parse(std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLine line = parse({"--headless", "--scene", "LEVEL2", "--frames", "600", "--data-dir", "d", "--log",
                                   "l.txt", "--lang", "ja", "--input", "in.txt", "--record", "r.txt", "--screenshot",
-                                  "s.png", "--fullscreen", "--debug-physics", "--content", "c"});
+                                  "s.png", "--fullscreen", "--debug-physics", "--content", "c", "--print-first-frame-time"});
   ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
   const EngineConfig& c = line.config;
   EXPECT_TRUE(c.headless);
@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c.contentDir, "c");
   EXPECT_TRUE(c.fullscreen);
   EXPECT_TRUE(c.debugPhysics);
+  EXPECT_TRUE(c.printFirstFrameTime);
 }
 
 TEST(CommandLine, RefusesBadArguments) {

@@ -291,7 +291,8 @@ TEST(SdlInput, KeysAndGamepadEventsBecomeEngineKeysAndPadEvents) {
                           {SDL_SCANCODE_SEMICOLON, SDLK_m, EngineKey::Mute}, {SDL_SCANCODE_P, SDLK_p, EngineKey::Pause},
                           {SDL_SCANCODE_EQUALS, SDLK_EQUALS, EngineKey::ZoomIn},
                           {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, EngineKey::ZoomOut},
-                          {SDL_SCANCODE_SPACE, SDLK_SPACE, EngineKey::Confirm}};
+                          {SDL_SCANCODE_SPACE, SDLK_SPACE, EngineKey::Confirm},
+                          {SDL_SCANCODE_S, SDLK_s, EngineKey::Skip}};
   for (const KeyCase& k : keys) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

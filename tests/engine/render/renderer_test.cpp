@@ -183,6 +183,55 @@ TEST_F(RendererTest, DisabledSpriteIsNotDrawn) {
   EXPECT_TRUE(isRed(engine->renderer().captureFrame().pixel(640, 360)));
 }
 
+TEST_F(RendererTest, SpritesMadeTogetherOnAFirstFrameLookAsWhenMadeOneByOne) {
+  // Shaded art, so a raster made at another size or cut short would show.
+  auto writeBall = [&] {
+    std::ofstream(content / "art" / "ball.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+           "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ffe08a\"/>"
+           "<stop offset=\"1\" stop-color=\"#7a2b00\"/></radialGradient></defs>"
+           "<circle cx=\"50\" cy=\"50\" r=\"46\" fill=\"url(#g)\" stroke=\"#301000\" stroke-width=\"3\"/></svg>";
+  };
+  struct Placed {
+    const char* file;
+    Vec3 position;
+    float scale;
+  };
+  // ball.svg twice at one size: one raster for both.
+  const Placed placed[] = {{"ball.svg", Vec3(-4.0f, 1.0f, 0.0f), 1.3f}, {"ball.svg", Vec3(4.0f, 1.0f, 0.0f), 1.3f},
+                           {"ball.svg", Vec3(0.0f, -2.0f, 0.0f), 3.1f}, {"red.svg", Vec3(-6.0f, -3.0f, 0.0f), 0.7f},
+                           {"blue.svg", Vec3(6.0f, 3.0f, 0.0f), 2.2f}};
+  auto place = [&](float grow) {
+    std::vector<Transform*> transforms;
+    for (const Placed& p : placed) {
+      Transform& t = addSprite(p.file, "Default", 0, p.position).transform();
+      t.setLocalScale(Vec3(p.scale * grow, p.scale * grow, 1.0f));
+      transforms.push_back(&t);
+    }
+    return transforms;
+  };
+  writeBall();
+  place(1.0f);
+  const Image together = engine->renderer().captureFrame();
+
+  // The same sprites first drawn at other sizes, then shrunk to these: each raster is made on
+  // its own, in the frame that needs it.
+  SetUp();
+  writeBall();
+  const std::vector<Transform*> transforms = place(1.7f);
+  engine->renderer().captureFrame();
+  for (std::size_t i = 0; i < transforms.size(); ++i)
+    transforms[i]->setLocalScale(Vec3(placed[i].scale, placed[i].scale, 1.0f));
+  const Image oneByOne = engine->renderer().captureFrame();
+
+  ASSERT_EQ(together.rgba.size(), oneByOne.rgba.size());
+  EXPECT_TRUE(together.rgba == oneByOne.rgba);
+  // The big ball's light centre, not the green behind it.
+  const Color centre = together.pixel(640, 504);
+  EXPECT_GT(centre.r, 0.9f);
+  EXPECT_LT(centre.b, 0.7f);
+}
+
 std::uint32_t bigEndian32(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }

@@ -243,6 +243,36 @@ TEST_F(UiTest, AShortcutKeyClicksItsButtonWhileATapWouldReachIt) {
   EXPECT_EQ(game().picked, (std::vector<int>{1, 1}));
 }
 
+// A key that presses a button is spent for the frame (nothing else reads it as pressed), and the
+// button looks pressed while the key is held, as under a finger; a key that presses nothing stays.
+TEST_F(UiTest, AKeyThatPressesAButtonIsSpentAndShowsTheButtonPressedWhileHeld) {
+  ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
+  engine.frames(1);
+  Input& input = engine->input();
+  UIButton& menu = *engine->find("Canvas/Menu")->getComponent<UIButton>();
+  const UIGraphic& look = *engine->find("Canvas/Menu")->getComponent<UIGraphic>();
+  for (const EngineKey key : {EngineKey::Confirm, EngineKey::Pause}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    menu.shortcut = static_cast<int>(EngineKey::Pause);
+    input.pressKey(key);
+    engine.frames(1);
+    EXPECT_FALSE(input.keyDown(key)) << "spent";
+    EXPECT_TRUE(input.keyHeld(key));
+    engine.frames(3);
+    EXPECT_TRUE(menu.pressed());
+    EXPECT_EQ(look.tint, menu.pressedColor);
+    input.releaseKey(key);
+    engine.frames(1);
+    EXPECT_FALSE(menu.pressed());
+    EXPECT_EQ(look.tint, menu.normalColor);
+  }
+  EXPECT_EQ(game().picked, (std::vector<int>{1, 1}));
+  engine->find("Canvas/Menu")->setActive(false);
+  input.pressKey(EngineKey::Confirm);
+  engine.frames(1);
+  EXPECT_TRUE(input.keyDown(EngineKey::Confirm));
+}
+
 TEST_F(UiTest, TheFocusedButtonIsFramedAndOnlyIt) {
   ASSERT_TRUE(engine->loadSceneFromText("Panels", kFocusPanels, "panels.json")) << engine->lastSceneError();
   engine.frames(1);
@@ -397,6 +427,58 @@ TEST_F(UiTest, LabelsInEveryLanguageDrawWithoutMissingGlyphs) {
     const auto image = text.image(title, label.styleFor(1.0f));
     EXPECT_EQ(image->missingGlyphs, 0) << title;
     EXPECT_GT(image->pixels.width, 20) << title;
+  }
+}
+
+// A larger text size grows each label as far as its rectangle holds the text: the full factor
+// with room to spare, the largest size that fits when the room runs out first, the designed
+// size when even that does not fit.
+TEST(UiLabelTextScale, GrowsAsFarAsTheRectangleHoldsTheText) {
+  enum class Growth { Full, Partly, None };
+  struct Case {
+    const char* text;
+    Vec2 rect;
+    Growth growth;
+  };
+  const Case cases[] = {
+      {"Play", {400, 200}, Growth::Full},
+      {"Weniger Wackeln und Blitze", {240, 60}, Growth::Partly},
+      {"Einstellungen und mehr", {60, 20}, Growth::None},
+  };
+  constexpr int kDesigned = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing::HeadlessEngine engine;
+    const std::string scene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}],
+        "children": [{"name": "Label", "components": [{"type": "UIRect", "sizeDelta": [)" +
+                              std::to_string(c.rect.x) + ", " + std::to_string(c.rect.y) +
+                              R"(]}, {"type": "UILabel", "fontSize": 20, "text": ")" + c.text + R"("}]}]}]})";
+    ASSERT_TRUE(engine->loadSceneFromText("Scale", scene, "scale.json")) << engine->lastSceneError();
+    const UILabel& label = *engine->find("Canvas/Label")->getComponent<UILabel>();
+    EXPECT_EQ(label.styleFor(1.0f).pixelSize, kDesigned) << "as designed until the scale changes";
+    engine->renderer().setLabelTextScale(1.5f);
+    const TextStyle grown = label.styleFor(1.0f);
+    const auto fits = [&](int size) {
+      TextStyle tried = grown;
+      tried.pixelSize = size;
+      const auto image = FontTextRasterizer::of(*engine).image(label.text, tried);
+      return image->pixels.width <= static_cast<int>(c.rect.x) + 1 && image->pixels.height <= static_cast<int>(c.rect.y) + 1;
+    };
+    switch (c.growth) {
+      case Growth::Full:
+        EXPECT_EQ(grown.pixelSize, 30);
+        break;
+      case Growth::Partly:
+        EXPECT_GT(grown.pixelSize, kDesigned);
+        EXPECT_LT(grown.pixelSize, 30);
+        EXPECT_TRUE(fits(grown.pixelSize));
+        EXPECT_FALSE(fits(grown.pixelSize + 1));
+        break;
+      case Growth::None:
+        EXPECT_FALSE(fits(kDesigned));
+        EXPECT_EQ(grown.pixelSize, kDesigned);
+        break;
+    }
   }
 }
 

@@ -300,6 +300,62 @@ TEST_F(SlingShotKeysTest, AStickPullIsThePointerPullToTheSamePlace) {
   EXPECT_NEAR(glm::distance(loaded().getComponent<Rigidbody2D>()->velocity(), pointerVelocity), 0.0f, 1e-4f);
 }
 
+// Let go, a stick springs back to the middle: the pull ends as a pointer dragged back there and
+// let go, cancelled, even when the last reading before the dead zone was past the throw distance.
+TEST_F(SlingShotKeysTest, LettingTheStickGoCancelsThePullAndTheStickCanTakeTheBallAgain) {
+  putStick(Vec2(-0.8f, 0.0f));
+  ASSERT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  ASSERT_NEAR(pull(), 1.2f, 1e-4f);
+  putStick(Vec2(0.0f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);
+  EXPECT_EQ(Global::birdCount, 0);
+  EXPECT_EQ(loaded().transform().position2D(), kRest);
+  EXPECT_FLOAT_EQ(loaded().getComponent<CircleCollider2D>()->radius(), 4.5f);
+
+  putStick(Vec2(-1.0f, 0.0f));
+  engine->input().inject({InputEvent::Kind::PadPress, Vec2(0.0f), 0, static_cast<float>(PadButton::A)});
+  engine.frames(1);
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+  EXPECT_NEAR(speed() / kThrowSpeed, 2.25f, 2e-3f);
+}
+
+// Paused (time scale 0), neither a new pull nor one under way moves, and confirm (which resumes
+// the game from the pause panel) throws nothing; resumed, the pull goes on where it was.
+TEST_F(SlingShotKeysTest, WhileTheGameIsPausedTheKeysAndTheStickLeaveTheBallAlone) {
+  const auto holdFrames = [&](EngineKey key, int frames) {
+    engine->input().pressKey(key);
+    engine.frames(frames);
+    engine->input().releaseKey(key);
+    engine.frames(1);
+  };
+  engine->time().timeScale = 0.0f;
+  holdFrames(EngineKey::Left, 20);
+  putStick(Vec2(-1.0f, 0.0f));
+  EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);
+  putStick(Vec2(0.0f));
+
+  engine->time().timeScale = 1.0f;
+  holdKey(EngineKey::Left, 1.2f);
+  ASSERT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  const Vec2 held = ballOffset();
+  ASSERT_GT(glm::length(held), 1.0f);
+  engine->time().timeScale = 0.0f;
+  holdFrames(EngineKey::Right, 20);
+  putStick(Vec2(0.5f, 0.5f));
+  putStick(Vec2(0.0f));
+  tapConfirm();
+  engine.frames(1);
+  EXPECT_EQ(sling().slingShootState, SlingshotState::UserPulling);
+  EXPECT_EQ(ballOffset(), held);
+
+  engine->time().timeScale = 1.0f;
+  engine.frames(1);
+  EXPECT_EQ(sling().slingShootState, SlingshotState::UserPulling) << "the arrows' pull has no stick to let go";
+  tapConfirm();
+  EXPECT_EQ(sling().slingShootState, SlingshotState::BirdFlying);
+  EXPECT_EQ(Global::birdCount, 1);
+}
+
 TEST_F(SlingShotKeysTest, AStickInsideItsDeadZoneTakesNoHoldAndAFullStickStopsOnTheCircle) {
   putStick(Vec2(0.1f, -0.1f));
   EXPECT_EQ(sling().slingShootState, SlingshotState::Idle);

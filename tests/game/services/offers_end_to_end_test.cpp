@@ -2,6 +2,7 @@
 // throws that fail or clear it and every tap, on the level's buttons and offer pop-ups and on
 // the house video's close button. Nothing here calls into the game; the checks only watch.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
