@@ -48,9 +48,9 @@ struct Renderer::DebugLines final : Drawable {
 
 Renderer::Renderer(Engine& e)
     : engine(e),
-      backend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().rasterCacheDir,
-                                              e.config().headless,
-                                              e.config().fullscreen)),
+      ownBackend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().rasterCacheDir,
+                                                 e.config().headless, e.config().fullscreen)),
+      backend(ownBackend.get()),
       backdrop(std::make_unique<BackdropCache>(*backend, e.log())),
       debugLines(std::make_unique<DebugLines>()),
       fragments(std::make_unique<FragmentDrawer>(e)) {
@@ -179,9 +179,18 @@ void Renderer::updateView() {
 }
 
 void Renderer::draw() {
-  if (!backend->hasWindow()) return;
+  if (backend == ownBackend.get() && backend->hasWindow()) present();
+}
+
+void Renderer::drawInto(Renderer& window) {
+  backend = window.backend;
+  // Kept backdrop textures belong to the backend they were made on.
+  backdrop = std::make_unique<BackdropCache>(*backend, engine.log());
+}
+
+void Renderer::present() {
   renderFrame();
-  SDL_RenderPresent(backend->sdl());
+  if (backend->hasWindow()) SDL_RenderPresent(backend->sdl());
 }
 
 void Renderer::renderFrame() {

@@ -43,8 +43,14 @@ class Renderer {
   /// Reads the window's events into the engine's input; false when the window was closed.
   /// Pauses the game clock (Time::paused) while the window is minimised or out of focus.
   bool pumpEvents();
-  /// Draws one frame and shows it (window); headless: nothing.
+  /// Draws one frame and shows it (window); headless, or drawing into another's window: nothing.
   void draw();
+  /// From now on draws into `window`'s output (its window or memory surface), only when present()
+  /// is called: a second engine (an instant replay) shown in the game's window. Call before the
+  /// first scene loads; `window` must outlive this renderer.
+  void drawInto(Renderer& window);
+  /// Draws one frame and shows it, wherever this renderer draws.
+  void present();
   /// Draws the scene into the render target now, without showing it.
   void renderFrame();
   /// Output size in design pixels: always the design size, 1280 × 720.
@@ -128,7 +134,9 @@ class Renderer {
   void handleWindowEvent(int event);
 
   Engine& engine;
-  std::unique_ptr<RenderBackend> backend;
+  std::unique_ptr<RenderBackend> ownBackend;
+  /// ownBackend, or the backend of the renderer given to drawInto().
+  RenderBackend* backend = nullptr;
   std::unique_ptr<BackdropCache> backdrop;
   /// Made with the first window events, so that a headless run never starts SDL's pad support.
   std::unique_ptr<Gamepads> gamepads;
