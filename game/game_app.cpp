@@ -18,12 +18,14 @@
 #include "game/actors/play_area_edge.h"
 #include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
+#include "game/core/comfort_settings_loader.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play_controller.h"
 #include "game/core/game_play_controller_tut.h"
 #include "game/core/game_script.h"
 #include "game/core/global.h"
 #include "game/core/go_to_main_menu.h"
+#include "game/core/left_handed_layout.h"
 #include "game/core/level_buildup.h"
 #include "game/core/level_scene_source.h"
 #include "game/core/menuctrl.h"
@@ -32,6 +34,7 @@
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
+#include "game/menus/comfort_panel.h"
 #include "game/menus/level_menu_controller.h"
 #include "game/menus/main_menu_controller.h"
 #include "game/menus/scene_loader.h"
@@ -119,6 +122,9 @@ void registerGameComponents() {
   TypeRegistry::ensure<SceneLoader>();
   TypeRegistry::ensure<UIBase>();
   TypeRegistry::ensure<MainMenuController>();
+  TypeRegistry::ensure<ComfortPanel>();
+  TypeRegistry::ensure<ComfortSettingsLoader>();
+  TypeRegistry::ensure<LeftHandedLayout>();
   TypeRegistry::ensure<AdScriptExit>();
   TypeRegistry::ensure<ShareAndRate>();
   TypeRegistry::ensure<AdCamera>();

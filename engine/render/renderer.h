@@ -109,6 +109,11 @@ class Renderer {
   /// The UI canvas that reads the pointer for every canvas this frame.
   Ref<Component>& uiPointerOwner() { return pointerOwner; }
 
+  /// How much larger UI labels draw their text (1: as designed). A label grows its text by up
+  /// to this factor, as far as its rectangle holds it, and never below its designed size.
+  void setLabelTextScale(float scale) { labelScale = scale; }
+  float labelTextScale() const { return labelScale; }
+
  private:
   Ref<Camera> mainCamera;
   Ref<Component> pointerOwner;
@@ -137,6 +142,7 @@ class Renderer {
   /// A drawable came since the last frame: it may bring sprites without rasters.
   bool drawablesAdded = false;
   FrameStats stats;
+  float labelScale = 1.0f;
   bool minimised = false;
   bool focused = true;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
 #include "engine/render/render_context.h"
+#include "engine/render/renderer.h"
 #include "engine/text/font_text_rasterizer.h"
 
 namespace pelloran {
@@ -26,7 +27,37 @@ TextStyle UILabel::styleFor(float outputScale) const {
   style.alignment = alignment;
   style.lineSpacing = lineSpacing;
   style.richText = richText;
+  const float grow = engine().renderer().labelTextScale();
+  if (grow > 1.0f) style.pixelSize = grownPixelSize(style, grow, frame.size * glm::abs(frame.scale) * outputScale);
   return style;
+}
+
+int UILabel::grownPixelSize(const TextStyle& style, float grow, Vec2 room) const {
+  if (growth.text == text && growth.style == style && growth.grow == grow && growth.room == room) return growth.pixelSize;
+  const int designed = style.pixelSize;
+  int best = designed;
+  int tooLarge = static_cast<int>(std::lround(static_cast<float>(designed) * grow)) + 1;
+  // Wrapping makes the height grow by whole lines, but it still grows with the size, so a
+  // bisection finds the largest size that fits.
+  while (tooLarge - best > 1) {
+    const int middle = (best + tooLarge) / 2;
+    if (fits(style, middle, room))
+      best = middle;
+    else
+      tooLarge = middle;
+  }
+  growth = {text, style, grow, room, best};
+  return best;
+}
+
+bool UILabel::fits(const TextStyle& style, int pixelSize, Vec2 room) const {
+  TextStyle tried = style;
+  tried.pixelSize = pixelSize;
+  const std::shared_ptr<const TextImage> image = FontTextRasterizer::of(engine()).image(text, tried);
+  if (!image) return true;
+  constexpr float kRounding = 1.0f;
+  return static_cast<float>(image->pixels.width) <= room.x + kRounding &&
+         static_cast<float>(image->pixels.height) <= room.y + kRounding;
 }
 
 namespace {

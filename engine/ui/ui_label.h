@@ -45,10 +45,27 @@ class UILabel : public UIGraphic {
   void setLineSpacing(float spacing) { lineSpacing = spacing; }
   void setBold(bool on) { bold = on; }
 
-  /// The style the text is drawn with at `outputScale` output pixels per design pixel.
+  /// The style the text is drawn with at `outputScale` output pixels per design pixel, grown
+  /// by the renderer's label text scale as far as the rectangle holds the text.
   TextStyle styleFor(float outputScale) const;
 
   void drawUI(RenderContext& context) override;
+
+ private:
+  /// The largest pixel size from `style`'s up to `grow` times it whose text fits `room`
+  /// (output pixels); `style`'s own when none does.
+  int grownPixelSize(const TextStyle& style, float grow, Vec2 room) const;
+  bool fits(const TextStyle& style, int pixelSize, Vec2 room) const;
+
+  /// The last growth worked out, so a label that stays the same measures nothing per frame.
+  struct GrowthMemo {
+    std::string text;
+    TextStyle style;
+    float grow = 1.0f;
+    Vec2 room{0.0f};
+    int pixelSize = 0;
+  };
+  mutable GrowthMemo growth;
 };
 
 }  // namespace pelloran

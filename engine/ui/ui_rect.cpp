@@ -56,4 +56,12 @@ void UIRect::setSize(Vec2 wanted) {
   sizeDelta = wanted - parent.size * (anchorMax - anchorMin);
 }
 
+void UIRect::mirrorHorizontally() {
+  const float minX = anchorMin.x;
+  anchorMin.x = 1.0f - anchorMax.x;
+  anchorMax.x = 1.0f - minX;
+  pivot.x = 1.0f - pivot.x;
+  anchoredPosition.x = -anchoredPosition.x;
+}
+
 }  // namespace pelloran

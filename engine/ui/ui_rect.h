@@ -54,6 +54,9 @@ class UIRect : public Component {
   Vec2 size() const { return frame().size; }
   /// Sets the size so the rectangle is `size` wide and high whatever the anchors.
   void setSize(Vec2 size);
+  /// Mirrors the rectangle about the vertical middle of its parent (anchors, pivot, position):
+  /// it keeps its distance from the edge it was anchored to, on the other side.
+  void mirrorHorizontally();
 
   /// The frame of an object in a UI tree (the whole screen for an object without UIRect
   /// above it).

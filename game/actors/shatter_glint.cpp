@@ -3,6 +3,7 @@
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
+#include "game/core/comfort_settings.h"
 
 namespace pelloran {
 
@@ -12,7 +13,8 @@ void ShatterGlint::reflect(TypeInfo& type) {
       .field("particles", &ShatterGlint::particles);
 }
 
-void ShatterGlint::playIn(const Engine& engine, Vec2 point) {
+void ShatterGlint::playIn(Engine& engine, Vec2 point) {
+  if (ComfortSettings::of(engine).reduceEffects) return;
   const ShatterGlint* effect = engine.findObjectOfType<ShatterGlint>();
   if (ParticleSystem* glint = effect ? effect->glint.get() : nullptr) glint->emitAt(point, effect->particles);
 }

@@ -13,8 +13,8 @@ class ParticleSystem;
 class ShatterGlint : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Bursts the scene's glint, if it has one, at `point`.
-  static void playIn(const Engine& engine, Vec2 point);
+  /// Bursts the scene's glint, if it has one, at `point` (not with calmer effects chosen).
+  static void playIn(Engine& engine, Vec2 point);
 
   Ref<ParticleSystem> glint;
   int particles = 8;

@@ -21,6 +21,7 @@
 #include "game/core/levels.h"
 #include "game/core/pop_up_manager.h"
 #include "game/menus/audio_manager.h"
+#include "game/menus/comfort_panel.h"
 #include "game/scenery/camera_follow.h"
 #include "game/services/ad_script.h"
 #include "game/text/catalogue_language.h"
@@ -207,7 +208,7 @@ void GameManager::update() {
 }
 
 bool GameManager::backKeyStep() {
-  if (!engine().input().backKeyDown()) return true;
+  if (!engine().input().backKeyDown() || ComfortPanel::takesBackKey(engine())) return true;
   if (!PopUpManager::continueVideoPup) return false;
   if (showing(PopUpManager::continueVideoPup)) return true;
   if (AdScript* ads = AdScript::instance.get()) ads->hideAdmobBanner();

@@ -12,6 +12,7 @@
 #include "game/core/levels.h"
 #include "game/menus/game_links.h"
 #include "game/menus/click_sound.h"
+#include "game/menus/comfort_panel.h"
 #include "game/menus/world_stars.h"
 #include "game/text/menu_texts.h"
 #include "platform/system_language.h"
@@ -273,7 +274,7 @@ void MainMenuController::quit() {
 }
 
 void MainMenuController::update() {
-  if (!engine().input().backKeyDown()) return;
+  if (!engine().input().backKeyDown() || ComfortPanel::takesBackKey(engine())) return;
   if (isShown(WorldPanel)) {
     setShown(UIComponents, true);
     setShown(WorldPanel, false);

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/comfort_settings.h"
 #include "game/core/global.h"
 
 namespace pelloran {
@@ -75,7 +76,9 @@ void SceneLoader::playLoadingAnimation() {
   tweens.scale(loader, Vec3(0.0f), kLoadingSeconds).onComplete([self](Tween&) {
     if (SceneLoader* s = self.get()) s->HideLoaderImage();
   });
-  tweens.shakePosition(loader, kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness, false, true)
+  // Calmer effects keep the shake's timing (the canvas shows when it ends) without the movement.
+  const float strength = ComfortSettings::of(engine()).reduceEffects ? 0.0f : kShakeStrength;
+  tweens.shakePosition(loader, kShakeSeconds, strength, kShakeVibrato, kShakeRandomness, false, true)
       .onComplete([self](Tween&) {
         if (SceneLoader* s = self.get()) s->EnableCanvas();
       });

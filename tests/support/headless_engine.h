@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/register_engine_components.h"
@@ -22,6 +23,9 @@ class TempDir {
  private:
   std::filesystem::path dir;
 };
+
+/// An object by its path from a shown root ("/Canvas/Popup/Title"), shown or hidden itself.
+GameObject* findShownOrHidden(const Engine& engine, std::string_view path);
 
 /// A headless engine with quiet logging and a private data folder.
 struct HeadlessEngine {

@@ -186,7 +186,8 @@ Json controller() {
         c["level" + level + "_" + std::to_string(stars) + "star"] = button + "/Stars " + std::to_string(stars);
     }
   }
-  return {{"name", "LevelMenu"}, {"components", Json::array({c})}};
+  // The level selection can be the first scene shown (--scene): it applies the comfort choices.
+  return {{"name", "LevelMenu"}, {"components", Json::array({c, {{"type", "ComfortSettingsLoader"}}})}};
 }
 
 }  // namespace

@@ -66,8 +66,10 @@ Json worldCard(const WorldCard& card, int index) {
     stars["active"] = false;
     children.push_back(stars);
     children.push_back(object(card.lockName, Json::array({rect(0, -30, 300, 250), block({0.16f, 0.18f, 0.23f, 1.0f})}),
-                              Json::array({object("Lock", Json::array({rect(0, 45, 90, 90), image("lock.svg")})),
-                                           textObject(card.lockTextName, 0, -75, 284, 140, label("", 22, {1, 1, 1, 1}))})));
+                              // A small lock at the top leaves the rest to what opens the world: four
+                              // lines in every language.
+                              Json::array({object("Lock", Json::array({rect(0, 72, 66, 66), image("lock.svg")})),
+                                           textObject(card.lockTextName, 0, -46, 284, 154, label("", 22, {1, 1, 1, 1}))})));
   } else {
     children.push_back(stars);
   }
@@ -111,6 +113,7 @@ Json menuControls() {
                              textObject("Title", 0, 170, 1000, 170, label("Pelloran", 124, {1.0f, 0.8f, 0.2f, 1.0f})),
                              pressedByConfirm(button("Play", "button_play.svg", 0, -60, 200, menuCall("showWorldSelection"))),
                              button("Sound On", "button_sound_on.svg", -560, 290, 96, menuCall("Mute")), soundOff,
+                             button("Settings", "button_settings.svg", -450, 290, 96, call("/Canvas/Comfort", "ComfortPanel", "Open")),
                              button("Quit", "button_close.svg", 560, 290, 96, menuCall("showExitPanel")), shareButtons()}));
 }
 
@@ -119,6 +122,12 @@ Json wideButton(const std::string& name, float x, const std::string& operation) 
                 Json::array({rect(x, -140, 240, 72), image("button_wide.svg"),
                              {{"type", "UIButton"}, {"onClick", Json::array({menuCall(operation)})}}}),
                 Json::array({textObject("Text", 0, 4, 220, 60, label("", 32, {1, 1, 1, 1}))}));
+}
+
+// The comfort settings, standing in for the menu's controls while open.
+Json comfortPanel() {
+  return {{"template", "ComfortPanel"},
+          {"components", Json::array({{{"type", "ComfortPanel"}, {"covered", "/Canvas/UIComponents"}}})}};
 }
 
 Json canvas() {
@@ -143,7 +152,7 @@ Json canvas() {
                                        pressedByConfirm(button("Yes", "button_ok.svg", -110, -140, 100, menuCall("quit"))),
                                        button("No", "button_close.svg", 110, -140, 100, menuCall("hideExitPanel"))}));
   return object("Canvas", Json::array({{{"type", "Canvas"}}, {{"type", "UIRect"}}}),
-                Json::array({backdrop, menuControls(), worldPanel(), lockPopup, snowLockPopup, rate, exitPanel}));
+                Json::array({backdrop, menuControls(), worldPanel(), lockPopup, snowLockPopup, rate, exitPanel, comfortPanel()}));
 }
 
 Json controller() {

@@ -430,5 +430,57 @@ TEST_F(UiTest, LabelsInEveryLanguageDrawWithoutMissingGlyphs) {
   }
 }
 
+// A larger text size grows each label as far as its rectangle holds the text: the full factor
+// with room to spare, the largest size that fits when the room runs out first, the designed
+// size when even that does not fit.
+TEST(UiLabelTextScale, GrowsAsFarAsTheRectangleHoldsTheText) {
+  enum class Growth { Full, Partly, None };
+  struct Case {
+    const char* text;
+    Vec2 rect;
+    Growth growth;
+  };
+  const Case cases[] = {
+      {"Play", {400, 200}, Growth::Full},
+      {"Weniger Wackeln und Blitze", {240, 60}, Growth::Partly},
+      {"Einstellungen und mehr", {60, 20}, Growth::None},
+  };
+  constexpr int kDesigned = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing::HeadlessEngine engine;
+    const std::string scene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "UIRect"}],
+        "children": [{"name": "Label", "components": [{"type": "UIRect", "sizeDelta": [)" +
+                              std::to_string(c.rect.x) + ", " + std::to_string(c.rect.y) +
+                              R"(]}, {"type": "UILabel", "fontSize": 20, "text": ")" + c.text + R"("}]}]}]})";
+    ASSERT_TRUE(engine->loadSceneFromText("Scale", scene, "scale.json")) << engine->lastSceneError();
+    const UILabel& label = *engine->find("Canvas/Label")->getComponent<UILabel>();
+    EXPECT_EQ(label.styleFor(1.0f).pixelSize, kDesigned) << "as designed until the scale changes";
+    engine->renderer().setLabelTextScale(1.5f);
+    const TextStyle grown = label.styleFor(1.0f);
+    const auto fits = [&](int size) {
+      TextStyle tried = grown;
+      tried.pixelSize = size;
+      const auto image = FontTextRasterizer::of(*engine).image(label.text, tried);
+      return image->pixels.width <= static_cast<int>(c.rect.x) + 1 && image->pixels.height <= static_cast<int>(c.rect.y) + 1;
+    };
+    switch (c.growth) {
+      case Growth::Full:
+        EXPECT_EQ(grown.pixelSize, 30);
+        break;
+      case Growth::Partly:
+        EXPECT_GT(grown.pixelSize, kDesigned);
+        EXPECT_LT(grown.pixelSize, 30);
+        EXPECT_TRUE(fits(grown.pixelSize));
+        EXPECT_FALSE(fits(grown.pixelSize + 1));
+        break;
+      case Growth::None:
+        EXPECT_FALSE(fits(kDesigned));
+        EXPECT_EQ(grown.pixelSize, kDesigned);
+        break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelloran

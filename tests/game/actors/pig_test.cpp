@@ -4,7 +4,9 @@
 
 #include "engine/physics/explodable.h"
 #include "engine/render/particle_system.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/ui_label.h"
+#include "game/core/comfort_settings.h"
 #include "game/core/level_buildup.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/result_texts.h"
@@ -111,23 +113,41 @@ TEST_F(PigTest, BottleBouncingOnTheGroundCountsSoundsAndShattersOnce) {
   EXPECT_FALSE(ui("Cleared").activeSelf());
 }
 
-// The level's one glint effect bursts where the bottle was when it shatters.
-TEST_F(PigTest, ShatteringBurstsTheLevelsGlintWhereTheBottleWas) {
-  load(levelScene(std::string(kGround) + mug(0.15f) + R"(,{"name": "Glint", "position": [30, 30], "components": [
-      {"type": "ParticleSystem", "lifetime": 0.5, "startSpeedMin": 0, "startSpeedMax": 0},
-      {"type": "ShatterGlint", "glint": ".", "particles": 8}]})"));
-  shareResultPanels();
-  Global::target = 5;
-  const Ref<GameObject> bottle(object("Mug"));
-  const ParticleSystem& glint = *object("Glint").getComponent<ParticleSystem>();
-  Vec2 last{0.0f};
-  while (bottle && engine->time().time < 3.0f) {
-    last = bottle->transform().position2D();
-    engine.frames(1);
+// A mug that falls and shatters beside the level's one glint effect.
+class PigGlintTest : public PigTest {
+ protected:
+  // The mug's last place before it shattered.
+  Vec2 shatterMug() {
+    load(levelScene(std::string(kGround) + mug(0.15f) + R"(,{"name": "Glint", "position": [30, 30], "components": [
+        {"type": "ParticleSystem", "lifetime": 0.5, "startSpeedMin": 0, "startSpeedMax": 0},
+        {"type": "ShatterGlint", "glint": ".", "particles": 8}]})"));
+    shareResultPanels();
+    Global::target = 5;
+    const Ref<GameObject> bottle(object("Mug"));
+    Vec2 last{0.0f};
+    while (bottle && engine->time().time < 3.0f) {
+      last = bottle->transform().position2D();
+      engine.frames(1);
+    }
+    EXPECT_FALSE(bottle) << "the bottle shattered";
+    return last;
   }
-  ASSERT_FALSE(bottle) << "the bottle shattered";
-  ASSERT_EQ(glint.particleCount(), 8);
-  for (int i = 0; i < glint.particleCount(); ++i) EXPECT_LT(glm::distance(glint.particle(i).position, last), 0.5f);
+  const ParticleSystem& glint() { return *object("Glint").getComponent<ParticleSystem>(); }
+};
+
+// The glint bursts where the bottle was when it shatters.
+TEST_F(PigGlintTest, ShatteringBurstsTheLevelsGlintWhereTheBottleWas) {
+  const Vec2 last = shatterMug();
+  ASSERT_EQ(glint().particleCount(), 8);
+  for (int i = 0; i < glint().particleCount(); ++i) EXPECT_LT(glm::distance(glint().particle(i).position, last), 0.5f);
+}
+
+TEST_F(PigGlintTest, CalmerEffectsShatterWithoutTheGlint) {
+  ComfortSettings calmer;
+  calmer.reduceEffects = true;
+  calmer.save(engine->store());
+  shatterMug();
+  EXPECT_EQ(glint().particleCount(), 0);
 }
 
 TEST_F(PigTest, BottleKnockedOverOnAPlankNeverCounts) {

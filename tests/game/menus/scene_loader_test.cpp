@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/comfort_settings.h"
 #include "game/core/global.h"
 #include "game/game_app.h"
 #include "game/menus/scene_loader.h"
@@ -67,6 +70,31 @@ TEST_F(SceneLoaderTest, ShowsTheOverlayFromTheShakesEndToTheShrinksEndAcrossTheS
   SceneLoader::LoadAScene(*engine, "First");
   engine.frames(1);
   EXPECT_NEAR(loader.transform().localScale().x, 1.0f, 0.05f) << "every loading starts from full size";
+}
+
+// Calmer effects keep the loading's timing but not its shake.
+TEST_F(SceneLoaderTest, ShakesTheLoaderUnlessCalmerEffectsAreChosen) {
+  for (const bool calmer : {false, true}) {
+    SCOPED_TRACE(calmer ? "calmer effects" : "as designed");
+    ComfortSettings settings;
+    settings.reduceEffects = calmer;
+    settings.save(engine->store());
+    load(R"({"template": "SceneLoader"})");
+    engine.frames(1);
+    GameObject& loader = SceneLoader::Instance->loaderImage->gameObject();
+    SceneLoader::LoadAScene(*engine, "Next");
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 15; ++frame) {
+      engine.frames(1);
+      furthest = std::max(furthest, glm::length(loader.transform().localPosition()));
+    }
+    if (calmer)
+      EXPECT_EQ(furthest, 0.0f);
+    else
+      EXPECT_GT(furthest, 0.0f);
+    EXPECT_TRUE(overlayShown()) << "shown once the shake's time is over";
+    engine.seconds(1.5f);
+  }
 }
 
 TEST_F(SceneLoaderTest, LoadsWithoutAnimationWhenThereIsNoOverlay) {
