@@ -178,6 +178,24 @@ TEST_F(ServiceScreensLanguageTest, EveryTextIsThereTranslatedAndFitsItsBox) {
   }
 }
 
+// The countdown's number stands where each language puts it, and still counts down.
+TEST_F(ServiceScreensLanguageTest, VideoCountsDownInThePlayersLanguage) {
+  const std::string countdown = std::string(kVideo) + "/Countdown";
+  const std::array<std::array<const char*, 3>, 3> cases = {{
+      {"de", "Belohnung in 2 s", "Belohnung in 1 s"},
+      {"ja", "報酬まであと2秒", "報酬まであと1秒"},
+      {"tr", "Ödül 2 sn sonra", "Ödül 1 sn sonra"},
+  }};
+  for (const auto& [code, first, second] : cases) {
+    SCOPED_TRACE(code);
+    start(code);
+    press(*engine, "Rewarded");
+    EXPECT_EQ(label(countdown)->text, first);
+    engine->seconds(1.1f);
+    EXPECT_EQ(label(countdown)->text, second);
+  }
+}
+
 TEST_F(ServiceScreensLanguageTest, ReadFromTheRightTheDialogsStartOnTheRight) {
   const std::string kRatePrompt(kRate);
   const std::string kRewarded(kVideo);
