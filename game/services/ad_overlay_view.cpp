@@ -66,7 +66,7 @@ void AdOverlayView::buildInterstitial(GameObject& root) {
                      .getComponent<UIImage>();
   service_ui::block(card, "Ball", Vec2(-250.0f, 40.0f), Vec2(90.0f, 90.0f), service_ui::kWhite, "ball.svg");
   service_ui::block(card, "Bottle", Vec2(250.0f, 60.0f), Vec2(60.0f, 150.0f), service_ui::kWhite, "bottle_green.svg");
-    // Room for the tallest line of the thirteen languages' fonts (Arabic's).
+  // Room for the tallest line of the thirteen languages' fonts (Arabic's).
   promotionTitle = &service_ui::label(card, "Title", Vec2(0.0f, -130.0f), Vec2(760.0f, 90.0f), "", 40, service_ui::kInk);
   promotionText = &service_ui::label(card, "Text", Vec2(0.0f, -225.0f), Vec2(720.0f, 100.0f), "", 24,
                                      service_ui::kAccent);

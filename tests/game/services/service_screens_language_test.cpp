@@ -219,6 +219,9 @@ TEST_F(ServiceScreensLanguageTest, ReadFromTheRightTheDialogsStartOnTheRight) {
     EXPECT_EQ(onTheLeft(std::string(kInterstitial) + "/Ad tag"), !fromTheRight);
     engine->seconds(1.1f);
     EXPECT_EQ(onTheLeft(std::string(kInterstitial) + "/Close"), fromTheRight);
+    clickService(*engine, std::string(kInterstitial) + "/Close");
+    press(*engine, "Banner");
+    EXPECT_EQ(rectOf("Ad banner/Banner/Ball").center().x > rectOf("Ad banner/Banner/Text").center().x, fromTheRight);
   }
 }
 
