@@ -151,6 +151,9 @@ struct EngineFrame {
       label.fontSize = d.fontSize;
       label.color = kLabelColor;
     }
+    // The whole draw list every frame, as the bare half draws it: a still frame would otherwise
+    // come from the kept backdrop.
+    engine->renderer().setBackdropCache(false);
     engine->runFrame();
     engine->renderer().renderFrame();  // rasterises every texture once
   }
@@ -179,6 +182,12 @@ Vec2 svgLocalSize(const std::string& file) {
 }
 
 Vec2 toPixels(Vec2 w) { return Vec2(640.0f + w.x * kPixelsPerUnit, 360.0f - w.y * kPixelsPerUnit); }
+
+// An unrotated image's edges on whole pixels, each rounded, as the engine places them.
+SDL_FRect onWholePixels(const SDL_FRect& r) {
+  const float left = std::round(r.x), top = std::round(r.y);
+  return SDL_FRect{left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+}
 
 struct BareFrame {
   SDL_Surface* surface = nullptr;
@@ -302,7 +311,8 @@ struct BareFrame {
     SDL_RenderFillRect(renderer, &content);
     SDL_RenderSetClipRect(renderer, &content);
     const Copy& bg = copies.front();
-    SDL_RenderCopyF(renderer, bg.texture, nullptr, &bg.dst);
+    const SDL_FRect background = onWholePixels(bg.dst);
+    SDL_RenderCopyF(renderer, bg.texture, nullptr, &background);
     for (const auto& v : fragments)
       SDL_RenderGeometry(renderer, fragmentTexture, v.data(), static_cast<int>(v.size()), fanIndices.data(),
                          static_cast<int>(fanIndices.size()));
@@ -317,7 +327,8 @@ struct BareFrame {
     for (const Copy& label : labels) {
       SDL_SetTextureColorMod(label.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(label.texture, 255);
-      SDL_RenderCopyF(renderer, label.texture, nullptr, &label.dst);
+      const SDL_FRect placed = onWholePixels(label.dst);
+      SDL_RenderCopyF(renderer, label.texture, nullptr, &placed);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
   }

@@ -55,6 +55,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  heldBy.reset();
   clearScene();
   for (auto& root : persistentRoots) destroyNow(*root);
   dropDestroyedFromLists();
@@ -377,6 +378,16 @@ void Engine::destroyPending() {
 
 void Engine::playInput(std::unique_ptr<InputScript> script) { inputScript = std::move(script); }
 
+void Engine::hold(std::unique_ptr<FrameHold> frameHold) { heldBy = std::move(frameHold); }
+
+void Engine::runHeldFrame(float realSeconds) {
+  if (!settings.headless && !sceneRenderer->pumpEvents()) quitting = true;
+  // Applied so the hold can read them, and so they do not reach the scene once it goes on.
+  inputState.beginFrame(realSeconds);
+  ++heldFrames;
+  if (!heldBy->heldFrame(realSeconds)) heldBy.reset();
+}
+
 void Engine::callUpdates(std::vector<Component*>& list, void (Component::*hook)()) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -400,6 +411,10 @@ void Engine::runFixedSteps() {
 
 void Engine::runFrame(std::optional<float> realSeconds) {
   const float real = realSeconds.value_or(settings.headlessFrameTime);
+  if (heldBy) {
+    runHeldFrame(real);
+    return;
+  }
   if (inputScript) inputScript->injectFrame(clock.frameCount, inputState);
   if (!settings.headless && !sceneRenderer->pumpEvents()) quitting = true;
   inputState.beginFrame(real);
@@ -456,9 +471,10 @@ int Engine::run() {
       runFrame(std::chrono::duration<float>(now - last).count());
       last = now;
     }
-    if (settings.frames > 0 && clock.frameCount >= settings.frames) quitting = true;
+    if (settings.frames > 0 && clock.frameCount + heldFrames >= settings.frames) quitting = true;
   }
-  if (!settings.screenshotFile.empty() && !sceneRenderer->saveScreenshot(settings.screenshotFile)) return 1;
+  Renderer& shown = heldBy ? heldBy->picture() : *sceneRenderer;
+  if (!settings.screenshotFile.empty() && !shown.saveScreenshot(settings.screenshotFile)) return 1;
   return 0;
 }
 

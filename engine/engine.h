@@ -12,6 +12,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/engine_config.h"
+#include "engine/frame_hold.h"
 #include "engine/input/input.h"
 
 namespace pelloran {
@@ -113,6 +114,9 @@ class Engine {
   bool quitRequested() const { return quitting; }
   /// Replays a recorded input script, frame by frame from the next frame.
   void playInput(std::unique_ptr<InputScript> script);
+  /// Hands the frames from the next one on to `hold` until it lets go (see FrameHold).
+  void hold(std::unique_ptr<FrameHold> frameHold);
+  bool holding() const { return heldBy != nullptr; }
 
  private:
   friend class GameObject;
@@ -126,6 +130,7 @@ class Engine {
   void awakeComponent(Component& c);
   void runPendingStarts();
   void runFixedSteps();
+  void runHeldFrame(float realSeconds);
   void callUpdates(std::vector<Component*>& list, void (Component::*hook)());
   void endFrame();
   void destroyPending();
@@ -153,6 +158,9 @@ class Engine {
   std::unique_ptr<KeyValueStore> keyValueStore;
   std::unique_ptr<InputScript> inputScript;
   std::unique_ptr<InputRecorder> inputRecorder;
+  // Let go before the renderer whose window the hold may draw into.
+  std::unique_ptr<FrameHold> heldBy;
+  long heldFrames = 0;
 
   std::vector<SceneSource> sceneSources;
   std::string sceneName;

@@ -31,6 +31,7 @@
 #include "game/core/menuctrl.h"
 #include "game/core/pop_up_manager.h"
 #include "game/core/progress_file.h"
+#include "game/core/shot_replay.h"
 #include "game/core/skip_lvl_click.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
@@ -91,6 +92,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<LevelBuildup>();
   TypeRegistry::ensure<menuctrl>();
   TypeRegistry::ensure<SkipLvlClick>();
+  TypeRegistry::ensure<ShotReplay>();
   TypeRegistry::ensure<Bird>();
   TypeRegistry::ensure<BirdAnimations>();
   TypeRegistry::ensure<SlingShot>();

@@ -42,10 +42,11 @@ struct InputEvent {
 /// Keys the engine and the game listen for, from the keyboard or a gamepad's buttons.
 enum class EngineKey {
   Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4,
-  Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12, Skip = 13
+  Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12, Skip = 13,
+  ReplayShot = 14
 };
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 14;
+constexpr int kKeyCodeCount = 15;
 
 /// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
 enum class PadButton {

@@ -155,6 +155,12 @@ std::unique_ptr<InputScript> InputScript::load(const std::string& path, std::str
   return script;
 }
 
+std::unique_ptr<InputScript> InputScript::fromEntries(std::vector<Entry> entries) {
+  auto script = std::make_unique<InputScript>();
+  script->entries = std::move(entries);
+  return script;
+}
+
 void InputScript::injectFrame(long frame, Input& input) {
   while (next < entries.size() && entries[next].frame <= frame) input.inject(entries[next++].event);
 }

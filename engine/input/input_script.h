@@ -18,10 +18,11 @@ namespace pelloran {
 ///   wheel STEPS                             the mouse wheel
 ///   key CODE / key-up CODE                  an engine key down / up (EngineKey value: 1 back, 2 debug
 ///                                           view, 3 fullscreen, 4 confirm, 5–8 left, right, up, down,
-///                                           9 zoom in, 10 zoom out, 11 pause, 12 mute)
+///                                           9 zoom in, 10 zoom out, 11 pause, 12 mute, 13 skip,
+///                                           14 replay the last shot)
 ///   pad BUTTON / pad-up BUTTON              a gamepad button down / up (PadButton value: 0 A, 1 B,
 ///                                           2 start, 3–4 left and right shoulder, 5–8 d-pad up,
-///                                           down, left, right)
+///                                           down, left, right, 9 Y)
 ///   stick AXIS VALUE                        the left stick, axis 0 across or 1 up, −1 … 1
 /// Frames count from 0, the first frame of the run.
 class InputScript {
@@ -35,6 +36,8 @@ class InputScript {
   static std::unique_ptr<InputScript> parse(std::string_view text, std::string& error);
   /// Reads and parses a file; the error names the file.
   static std::unique_ptr<InputScript> load(const std::string& path, std::string& error);
+  /// A script of events already in frame order (a session's own input, played again).
+  static std::unique_ptr<InputScript> fromEntries(std::vector<Entry> entries);
 
   /// Queues this frame's events into `input`.
   void injectFrame(long frame, Input& input);

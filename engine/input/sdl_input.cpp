@@ -35,6 +35,7 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     case SDLK_m: return EngineKey::Mute;
     case SDLK_p: return EngineKey::Pause;
     case SDLK_s: return EngineKey::Skip;
+    case SDLK_r: return EngineKey::ReplayShot;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return EngineKey::ZoomIn;

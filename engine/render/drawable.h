@@ -6,6 +6,7 @@
 
 namespace pelloran {
 
+class DrawSignature;
 class RenderContext;
 
 /// Where a drawable draws: in the world through the main camera, or on the screen in design
@@ -37,11 +38,21 @@ class Drawable {
   }
   /// Draws through the context (called once a frame, in order).
   virtual void draw(RenderContext& context) = 0;
+  /// Adds to `out` everything draw() depends on besides the view, so that the renderer may keep
+  /// the drawn pixels while the digest stays the same; false (the default) when what it draws
+  /// is not fixed by such a digest (it animates by itself, or draws through other objects).
+  virtual bool drawSignature(DrawSignature& out) const {
+    (void)out;
+    return false;
+  }
 
  private:
   friend class Renderer;
+  friend class BackdropCache;
   /// Set by the renderer on first registration; breaks ties in the sort.
   std::uint64_t drawSequence = 0;
+  /// The digest of the last frame this drawable was looked at by the backdrop cache.
+  std::uint64_t lastSignature = 0;
 };
 
 }  // namespace pelloran

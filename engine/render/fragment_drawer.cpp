@@ -6,9 +6,22 @@
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sprite_fragment.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/render_context.h"
 
 namespace pelloran {
+
+bool FragmentDrawer::hasFragments() const {
+  for (const FragmentGroup& group : engine.physics().fragmentGroups())
+    for (const Ref<GameObject>& ref : group.pieces)
+      if (const GameObject* object = ref.get(); object && object->activeInHierarchy()) return true;
+  return false;
+}
+
+bool FragmentDrawer::drawSignature(DrawSignature& out) const {
+  out.add(std::string_view("no fragments"));
+  return !hasFragments();
+}
 
 void FragmentDrawer::draw(RenderContext& context) {
   const float ppu = context.pixelsPerUnit();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/reflect_sorting.h"
 #include "engine/render/render_context.h"
 
@@ -134,6 +135,13 @@ void LineRenderer::draw(RenderContext& context) {
     if (!image.valid()) return;
   }
   context.drawGeometry(vertexScratch, indexScratch, image);
+}
+
+bool LineRenderer::drawSignature(DrawSignature& out) const {
+  out.add(startWidth).add(endWidth).add(startColor).add(endColor).add(std::string_view(texture)).add(textureScale);
+  for (std::size_t i = 0; i < positions.size(); ++i) out.add(worldPoint(i));
+  out.add(static_cast<std::uint64_t>(positions.size()));
+  return true;
 }
 
 }  // namespace pelloran

@@ -39,6 +39,7 @@ class LineRenderer : public DrawableComponent {
 
   bool worldBounds(WorldRect& out) const override;
   void draw(RenderContext& context) override;
+  bool drawSignature(DrawSignature& out) const override;
 
  private:
   Vec2 worldPoint(std::size_t i) const;

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Raw pixels after a small header: reading one back costs a file read, no decoding.
-constexpr std::array<char, 4> kMagic = {'P', 'R', 'C', '1'};
+// Raw pixels after a small header: reading one back costs a file read, no decoding. The last
+// digit grows when rasters are made differently (2: partly covered edges cut off).
+constexpr std::array<char, 4> kMagic = {'P', 'R', 'C', '2'};
 
 std::uint64_t fnv1a(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;

@@ -88,6 +88,26 @@ Image rgbaImage(SDL_Surface* surface) {
   return image;
 }
 
+// SDL_image scales an SVG by the smaller of its two ratios to the size asked for and rounds the
+// surface up: where that size's aspect is a little off the art's, the last column or row is only
+// partly covered, a faint seam where tiles meet. Only the wholly covered pixels are kept.
+Image coveredPart(Image image, Vec2 artPixels, int askedWidth, int askedHeight) {
+  const float scale = std::min(static_cast<float>(askedWidth) / artPixels.x, static_cast<float>(askedHeight) / artPixels.y);
+  // The allowance keeps an exact fit from losing its last pixel to rounding.
+  const int w = std::clamp(static_cast<int>(std::floor(artPixels.x * scale + 0.01f)), 1, std::max(image.width, 1));
+  const int h = std::clamp(static_cast<int>(std::floor(artPixels.y * scale + 0.01f)), 1, std::max(image.height, 1));
+  if (image.width == 0 || (w == image.width && h == image.height)) return image;
+  Image part;
+  part.width = w;
+  part.height = h;
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  part.rgba.resize(row * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(part.rgba.data() + row * static_cast<std::size_t>(y),
+                image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 4, row);
+  return part;
+}
+
 }  // namespace
 
 RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterCacheDir, bool headless,
@@ -259,7 +279,7 @@ RenderBackend::MadeRaster RenderBackend::makeRaster(const RasterCache& cache, st
   SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, size.first, size.second) : nullptr;
   if (in) SDL_RWclose(in);
-  made.image = rgbaImage(surface);
+  made.image = coveredPart(rgbaImage(surface), svgSize(std::string(svg)), size.first, size.second);
   if (surface) SDL_FreeSurface(surface);
   // SDL keeps its error text per thread: taken here, where the rasteriser ran.
   if (made.image.rgba.empty()) made.error = SDL_GetError();
@@ -373,7 +393,11 @@ void RenderBackend::drawTexture(const TextureQuad& quad) {
   const SDL_Rect* srcRect = whole ? nullptr : &src;
   countFilled(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, static_cast<double>(dst.w) * static_cast<double>(dst.h));
   if (quad.angleDegrees == 0.0f && !quad.flipX && !quad.flipY) {
-    SDL_RenderCopyF(renderer, t, srcRect, &dst);
+    // Each edge rounded to a whole pixel on its own, so that tiles which meet share their edge:
+    // SDL's software renderer truncates position and size apart, opening a column between them.
+    const float left = std::round(dst.x), top = std::round(dst.y);
+    const SDL_FRect snapped{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    SDL_RenderCopyF(renderer, t, srcRect, &snapped);
     return;
   }
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -428,6 +452,29 @@ void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
   const SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
   countFilled(r.x, r.y, r.x + r.w, r.y + r.h, static_cast<double>(r.w) * static_cast<double>(r.h));
   SDL_RenderFillRectF(renderer, &r);
+}
+
+void RenderBackend::clearFrame(Color background) {
+  const PixelRect area = view.contentRect();
+  const SDL_Rect content{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+  SDL_RenderFillRect(renderer, &content);
+  countFilled(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w),
+              static_cast<float>(area.y + area.h), static_cast<double>(area.w) * static_cast<double>(area.h));
+  SDL_RenderSetClipRect(renderer, &content);
+}
+
+void RenderBackend::copyFrame(SDL_Texture* frame) {
+  const Vec2 size = outputSize();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  countFilled(0.0f, 0.0f, size.x, size.y, static_cast<double>(size.x) * static_cast<double>(size.y));
+  const PixelRect area = view.contentRect();
+  const SDL_Rect content{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer, &content);
 }
 
 Image RenderBackend::readContent() const {

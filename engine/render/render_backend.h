@@ -79,6 +79,12 @@ class RenderBackend {
   void drawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices, TextureRef texture);
   void drawLines(std::span<const Vec2> points, Color color);
   void fillRect(Vec2 topLeft, Vec2 size, Color color);
+  /// Starts a picture on the current target: black bars around the design area filled with
+  /// `background`, drawing clipped to the design area.
+  void clearFrame(Color background);
+  /// Covers the whole target with `frame` (a texture of the output's size), drawing clipped to
+  /// the design area after.
+  void copyFrame(SDL_Texture* frame);
 
   /// Reads the letterboxed design area of the render target.
   Image readContent() const;

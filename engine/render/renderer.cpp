@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/backdrop_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/fragment_drawer.h"
 #include "engine/render/render_backend.h"
@@ -47,11 +48,12 @@ struct Renderer::DebugLines final : Drawable {
 
 Renderer::Renderer(Engine& e)
     : engine(e),
-      backend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().rasterCacheDir,
-                                              e.config().headless,
-                                              e.config().fullscreen)),
+      ownBackend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().rasterCacheDir,
+                                                 e.config().headless, e.config().fullscreen)),
+      backend(ownBackend.get()),
+      backdrop(std::make_unique<BackdropCache>(*backend, e.log())),
       debugLines(std::make_unique<DebugLines>()),
-      fragments(std::make_unique<FragmentDrawer>()) {
+      fragments(std::make_unique<FragmentDrawer>(e)) {
   addDrawable(*fragments);
   addDrawable(*debugLines);
 }
@@ -85,6 +87,7 @@ bool Renderer::pumpEvents() {
   while (SDL_PollEvent(&e)) {
     gamepads->handle(e, engine.input());
     if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) backdrop->forget();
     // Another window's focus or state (a dialog, an input method) is not ours.
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(backend->window()))
       handleWindowEvent(e.window.event);
@@ -158,6 +161,9 @@ void Renderer::submitWorldLines(std::span<const Vec2> points, Color color) {
 
 void Renderer::setTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer) { text = std::move(rasterizer); }
 
+void Renderer::setBackdropCache(bool on) { backdrop->setEnabled(on); }
+bool Renderer::backdropCache() const { return backdrop->enabled(); }
+
 Vec2 Renderer::spriteLocalSize(const std::string& file) { return backend->spriteLocalSize(file); }
 
 void Renderer::updateView() {
@@ -173,9 +179,18 @@ void Renderer::updateView() {
 }
 
 void Renderer::draw() {
-  if (!backend->hasWindow()) return;
+  if (backend == ownBackend.get() && backend->hasWindow()) present();
+}
+
+void Renderer::drawInto(Renderer& window) {
+  backend = window.backend;
+  // Kept backdrop textures belong to the backend they were made on.
+  backdrop = std::make_unique<BackdropCache>(*backend, engine.log());
+}
+
+void Renderer::present() {
   renderFrame();
-  SDL_RenderPresent(backend->sdl());
+  if (backend->hasWindow()) SDL_RenderPresent(backend->sdl());
 }
 
 void Renderer::renderFrame() {
@@ -186,15 +201,6 @@ void Renderer::renderFrame() {
   const ViewMapping& v = backend->view;
   const Camera* camera = Camera::main(engine);
   const Color background = camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
-
-  SDL_RenderSetClipRect(sdl, nullptr);
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderClear(sdl);
-  const PixelRect area = v.contentRect();
-  const SDL_Rect content{area.x, area.y, area.w, area.h};
-  SDL_SetRenderDrawColor(sdl, toByte(background.r), toByte(background.g), toByte(background.b), 255);
-  SDL_RenderFillRect(sdl, &content);
-  SDL_RenderSetClipRect(sdl, &content);
 
   RenderContext context(engine, *backend);
   const WorldRect view = context.visibleWorld();
@@ -224,10 +230,16 @@ void Renderer::renderFrame() {
     for (const Item& item : items) item.drawable->draw(context);
     backend->finishPrefetch();
   }
-  for (const Item& item : items) item.drawable->draw(context);
+  ordered.clear();
+  for (const Item& item : items) ordered.push_back(item.drawable);
+  const BackdropCache::Start start = backdrop->begin(ordered, context, background);
+  for (std::size_t i = start.drawn; i < ordered.size(); ++i) ordered[i]->draw(context);
   stats.drawn = static_cast<int>(items.size());
+  stats.fromBackdrop = static_cast<int>(start.drawn);
+  stats.backdropComposed = start.composed;
+  const PixelRect area = v.contentRect();
   const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
-  if (contentPixels > 0.0) stats.overdraw = (backend->pixelsFilled() + contentPixels) / contentPixels;
+  if (contentPixels > 0.0) stats.overdraw = backend->pixelsFilled() / contentPixels;
   SDL_RenderSetClipRect(sdl, nullptr);
 }
 

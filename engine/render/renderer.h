@@ -20,6 +20,7 @@ class Engine;
 class Camera;
 class Component;
 class RenderBackend;
+class BackdropCache;
 class TextRasterizer;
 class FragmentDrawer;
 
@@ -42,8 +43,14 @@ class Renderer {
   /// Reads the window's events into the engine's input; false when the window was closed.
   /// Pauses the game clock (Time::paused) while the window is minimised or out of focus.
   bool pumpEvents();
-  /// Draws one frame and shows it (window); headless: nothing.
+  /// Draws one frame and shows it (window); headless, or drawing into another's window: nothing.
   void draw();
+  /// From now on draws into `window`'s output (its window or memory surface), only when present()
+  /// is called: a second engine (an instant replay) shown in the game's window. Call before the
+  /// first scene loads; `window` must outlive this renderer.
+  void drawInto(Renderer& window);
+  /// Draws one frame and shows it, wherever this renderer draws.
+  void present();
   /// Draws the scene into the render target now, without showing it.
   void renderFrame();
   /// Output size in design pixels: always the design size, 1280 × 720.
@@ -79,6 +86,12 @@ class Renderer {
   void setTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer);
   TextRasterizer* textRasterizer() const { return text.get(); }
 
+  /// On (the default): the background and the leading drawables that stay the same from frame to
+  /// frame are kept in one texture and copied while the view stays put. Off: everything is
+  /// drawn every frame (the picture is the same).
+  void setBackdropCache(bool on);
+  bool backdropCache() const;
+
   /// A sprite file's size in local units (SVG viewBox / 100); 0 when it cannot be loaded.
   Vec2 spriteLocalSize(const std::string& file);
 
@@ -86,9 +99,14 @@ class Renderer {
   struct FrameStats {
     int drawn = 0;
     int culled = 0;
-    /// Pixels filled over the design area's pixels, the background fill included: 1 is each
-    /// pixel written once.
+    /// Pixels filled over the design area's pixels, the background fill (or the copy of the
+    /// kept backdrop) included: 1 is each pixel written once. A frame that composes the backdrop
+    /// counts its drawing into the texture too.
     double overdraw = 0.0;
+    /// Leading drawables that came from the kept backdrop instead of being drawn.
+    int fromBackdrop = 0;
+    /// The kept backdrop was drawn again this frame.
+    bool backdropComposed = false;
   };
   const FrameStats& lastFrameStats() const { return stats; }
 
@@ -116,7 +134,10 @@ class Renderer {
   void handleWindowEvent(int event);
 
   Engine& engine;
-  std::unique_ptr<RenderBackend> backend;
+  std::unique_ptr<RenderBackend> ownBackend;
+  /// ownBackend, or the backend of the renderer given to drawInto().
+  RenderBackend* backend = nullptr;
+  std::unique_ptr<BackdropCache> backdrop;
   /// Made with the first window events, so that a headless run never starts SDL's pad support.
   std::unique_ptr<Gamepads> gamepads;
   std::unique_ptr<TextRasterizer> text;
@@ -124,6 +145,7 @@ class Renderer {
   std::unique_ptr<FragmentDrawer> fragments;
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
+  std::vector<Drawable*> ordered;
   std::uint64_t nextSequence = 1;
   /// A drawable came since the last frame: it may bring sprites without rasters.
   bool drawablesAdded = false;

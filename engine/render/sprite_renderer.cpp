@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/engine.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/reflect_sorting.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
@@ -59,6 +60,13 @@ void SpriteRenderer::draw(RenderContext& context) {
   quad.flipY = flipY != (scale.y < 0.0f);
   quad.tint = color;
   context.drawTexture(quad);
+}
+
+bool SpriteRenderer::drawSignature(DrawSignature& out) const {
+  const Transform& t = transform();
+  out.add(std::string_view(sprite)).add(color).add(flipX).add(flipY);
+  out.add(t.position2D()).add(t.angleZDegrees()).add(t.lossyScale());
+  return true;
 }
 
 }  // namespace pelloran

@@ -30,6 +30,7 @@ class SpriteRenderer : public DrawableComponent {
 
   bool worldBounds(WorldRect& out) const override;
   void draw(RenderContext& context) override;
+  bool drawSignature(DrawSignature& out) const override;
 
  private:
   Vec2 sizeFor(const std::string& file) const;

@@ -518,6 +518,23 @@ bool KeyValueStore::hasKey(std::string_view key) const {
 
 void KeyValueStore::deleteKey(std::string_view key) { impl->set(key, CachedValue{}); }
 
+std::vector<KeyValueStore::Entry> KeyValueStore::entries() const {
+  Rows all;
+  StatementPtr scan;
+  if (sqlite3* db = impl->connection.db.get(); db && !prepare(db, "SELECT key, value FROM prefs", scan))
+    while (sqlite3_step(scan.get()) == SQLITE_ROW)
+      if (const unsigned char* key = sqlite3_column_text(scan.get(), 0))
+        all[reinterpret_cast<const char*>(key)] = columnValue(scan.get(), 1);
+  // The cache is never older than the file and holds what could not be written yet.
+  for (const auto& [key, value] : impl->cache) all[key] = value;
+  std::vector<Entry> out;
+  for (auto& [key, value] : all) {
+    if (value.kind == CachedValue::Kind::Integer) out.push_back(Entry{key, false, value.integer, {}});
+    if (value.kind == CachedValue::Kind::Text) out.push_back(Entry{key, true, 0, std::move(value.text)});
+  }
+  return out;
+}
+
 bool KeyValueStore::persistent() const { return impl->connection.db && impl->pending.empty(); }
 
 }  // namespace pelloran

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelloran {
 
@@ -48,6 +49,17 @@ class KeyValueStore {
   bool hasKey(std::string_view key) const;
   /// Removes key; nothing happens when it is missing.
   void deleteKey(std::string_view key);
+
+  /// One stored value: an integer or a text.
+  struct Entry {
+    std::string key;
+    bool isText = false;
+    int integer = 0;
+    std::string text;
+    friend bool operator==(const Entry&, const Entry&) = default;
+  };
+  /// Every key and its value, in key order: a copy of the whole store (a sandbox, a test's dump).
+  std::vector<Entry> entries() const;
 
   /// False while some value is only in memory and would be lost at exit.
   bool persistent() const;

@@ -57,6 +57,9 @@ class ServicesHost : public Component {
   ~ServicesHost() override;
   void update() override;
 
+  // A replay's sandbox runs with no host of the game's (see GameStatics).
+  friend class GameStatics;
+
  private:
   void build(ServicesSettings settings);
   static inline Ref<ServicesHost> instance;

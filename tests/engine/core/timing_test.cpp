@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/reflector.h"
@@ -123,6 +124,42 @@ TEST_F(TimingTest, HalfTimeScaleHalvesGameTimeAndFixedSteps) {
   engine.frames(60);
   EXPECT_NEAR(engine->time().time, 0.5f, 1e-4f);
   EXPECT_NEAR(engine->time().fixedTime, 0.5f, 0.021f);
+}
+
+/// Holds the frames for a set number of them, counting what it is handed.
+class CountingHold final : public FrameHold {
+ public:
+  CountingHold(Engine& e, int frames, int& seen) : engine(e), left(frames), held(seen) {}
+  bool heldFrame(float) override {
+    ++held;
+    return --left > 0;
+  }
+  Renderer& picture() override { return engine.renderer(); }
+
+ private:
+  Engine& engine;
+  int left;
+  int& held;
+};
+
+TEST_F(TimingTest, AHoldStopsTheSceneAndItsClocksUntilItLetsGo) {
+  Timed& t = make();
+  t.invoke("Ring", 0.5f);
+  engine.frames(2);
+  const Time before = engine->time();
+  int held = 0;
+  engine->hold(std::make_unique<CountingHold>(*engine, 60, held));
+  engine->input().pressPointer(Vec2(10.0f, 10.0f));
+  engine.frames(60);
+  EXPECT_EQ(held, 60);
+  EXPECT_FALSE(engine->holding());
+  EXPECT_EQ(engine->time().time, before.time);
+  EXPECT_EQ(engine->time().frameCount, before.frameCount);
+  EXPECT_TRUE(t.rings.empty()) << "a second of held frames moved no delayed call";
+  engine.frames(1);
+  EXPECT_FALSE(engine->input().pointerDown()) << "a press made during the hold is not the scene's";
+  engine.seconds(0.5f);
+  EXPECT_EQ(t.rings.size(), 1u);
 }
 
 }  // namespace

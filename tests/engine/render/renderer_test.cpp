@@ -148,6 +148,20 @@ TEST_F(RendererTest, CullsSpritesOutsideTheView) {
   EXPECT_EQ(engine->renderer().lastFrameStats().drawn, 3);
 }
 
+TEST_F(RendererTest, TilesSideBySideLeaveNoSeamAtAnyZoom) {
+  // Wide tiles as the backdrops use, meeting at x = 0 (the screen's middle column): at most
+  // zooms the raster's aspect is a little off the art's, and its last column must still be
+  // covered, or the green background shows through between the tiles.
+  test::writeFlatSvg(content, "wide.svg", "#ff0000", 800, 300);
+  addSprite("wide.svg", "Default", 0, Vec3(-4.0f, 0.0f, 0.0f));
+  addSprite("wide.svg", "Default", 0, Vec3(4.0f, 0.0f, 0.0f));
+  for (float size = 3.0f; size < 6.0f; size += 0.37f) {
+    camera->orthographicSize = size;
+    const Image frame = engine->renderer().captureFrame();
+    for (int x = 630; x < 650; ++x) EXPECT_TRUE(isRed(frame.pixel(x, 360))) << "column " << x << ", zoom " << size;
+  }
+}
+
 TEST_F(RendererTest, OverdrawCountsEachLayersVisiblePixelsOverTheScreen) {
   // The screen is 1280 / 72 by 10 units; the background fill alone is 1.
   const Vec3 screenScale(1280.0f / 72.0f, 10.0f, 1.0f);

@@ -52,12 +52,20 @@ class WindowedEngine {
   }
   ~WindowedEngine() { std::filesystem::remove_all(content); }
 
+  // The frame after the window settled, drawn from the kept backdrop: it must be the picture
+  // drawn in full, though the window's size (and so the texture's) changed.
   Image showAt(const WindowStep& step) {
     Renderer& r = engine->renderer();
     r.setFullscreen(step.width == 0);
     r.setWindowSize(step.width, step.height);
     for (int i = 0; i < 5; ++i) engine->runFrame();  // the window events arrive and settle
-    return r.captureFrame();
+    const Image kept = r.captureFrame();
+    EXPECT_GT(r.lastFrameStats().fromBackdrop, 0) << r.backendName();
+    r.setBackdropCache(false);
+    const Image full = r.captureFrame();
+    r.setBackdropCache(true);
+    EXPECT_TRUE(kept.rgba == full.rgba) << r.backendName() << ": the kept backdrop differs from drawing in full";
+    return kept;
   }
 
   std::filesystem::path content;

@@ -202,6 +202,25 @@ TEST_F(KeyValueStoreTest, OverwritesAndDeletes) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(KeyValueStoreTest, ListsEveryEntryInKeyOrderWhetherReadYetOrNot) {
+  {
+    auto store = openStore();
+    store->setInt("level2", 3);
+    store->setString("name", "ball");
+    store->setInt("gone", 1);
+    store->setInt("SOUND", 1);
+  }
+  auto store = openStore();
+  EXPECT_EQ(store->getInt("SOUND"), 1) << "one value read, the others only in the file";
+  store->deleteKey("gone");
+  store->setInt("level10", 2);
+  using E = KeyValueStore::Entry;
+  const std::vector<E> expected = {E{"SOUND", false, 1, ""}, E{"level10", false, 2, ""}, E{"level2", false, 3, ""},
+                                   E{"name", true, 0, "ball"}};
+  EXPECT_EQ(store->entries(), expected);
+  EXPECT_EQ(KeyValueStore::inMemory(log)->entries(), std::vector<E>{});
+}
+
 TEST_F(KeyValueStoreTest, KeysWithSqlCharactersAreStoredLiterally) {
   const std::vector<std::string> keys = {"it's",        "\"quoted\"", "a'); DROP TABLE prefs; --",
                                          "' OR '1'='1", "%",          "_",

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_focus.h"
 #include "game/actors/slingshot.h"
 #include "game/core/pop_up_manager.h"
+#include "game/menus/audio_manager.h"
 #include "game/menus/scroll_snap_rect.h"
 #include "tests/game/services/services_fixture.h"
 
@@ -223,7 +225,9 @@ TEST_P(KeyWalkByDevice, FromTheMainMenuThroughTheWorldsAndThePagesIntoLevelOne) 
   engine.frames(60);
   EXPECT_EQ(pager().currentPage(), 0);
 
-  pressWithKeys("Canvas/World N/Pager/Pages/Page 1/Level 2");  // locked: it stays shut
+  // A locked level answers a key as it answers a tap: the click, and it stays shut.
+  pressWithKeys("Canvas/World N/Pager/Pages/Page 1/Level 2");
+  EXPECT_TRUE(AudioManager::Instance->ClickSound->isPlaying());
   engine.frames(60);
   EXPECT_EQ(engine->activeSceneName(), kLevelSelectScene);
   pressWithKeys("Canvas/World N/Pager/Pages/Page 1/Level 1");
