@@ -150,7 +150,7 @@ void Pig::levelCleared(int sound) {
   hide(pauseBtn);
   hide(replayBtn);
   if (UILabel* title = GameManager::txt2.get()) {
-    const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+    const CatalogueLanguage language = playerLanguage(engine().config().language);
     title->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
   }
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
@@ -215,7 +215,7 @@ void Pig::onTriggerEnter(const Collider& other) {
 
 void Pig::fellIntoWater() {
   if (UILabel* message = GameManager::gameFailedMsg2.get()) {
-    const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+    const CatalogueLanguage language = playerLanguage(engine().config().language);
     message->setText(std::string(levelFailedText(language)));
   }
   if (!GameManager::gameFailed2 || shown(GameManager::gameFailed2)) return;

@@ -182,7 +182,7 @@ void GameManager::start() {
   gameFailed2 = gameFailed;
   Global::retryCount = Global::retryCountForLevel(Global::currentLevel);
   if (!skipLevelText) return;
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const CatalogueLanguage language = playerLanguage(engine().config().language);
   skipLevelText->setText(std::string(pelloran::skipLevelText(language)));
 }
 
@@ -624,7 +624,7 @@ void GameManager::ShowStars(int count) {
 }
 
 CatalogueLanguage GameManager::language() const {
-  return catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  return playerLanguage(engine().config().language);
 }
 
 std::string GameManager::getLevelClearedText() const {

@@ -19,7 +19,7 @@ void setLabel(const Ref<UILabel>& label, std::string_view text) {
 }
 
 CatalogueLanguage languageOf(const Engine& engine) {
-  return catalogueLanguageFor(detectSystemLanguage(engine.config().language));
+  return playerLanguage(engine.config().language);
 }
 
 void mirrorRect(const GameObject* object) {
@@ -60,7 +60,7 @@ void ComfortPanel::start() {
   setLabel(reduceEffectsName, reduceEffectsText(language));
   setLabel(textSizeName, textSizeText(language));
   setLabel(leftHandedName, leftHandedText(language));
-  if (language == CatalogueLanguage::Arabic) {
+  if (readsRightToLeft(language)) {
     mirrorRow(reduceEffectsName, reduceEffectsValue);
     mirrorRow(textSizeName, textSizeValue);
     mirrorRow(leftHandedName, leftHandedValue);

@@ -146,7 +146,7 @@ void LevelMenuController::buildScreen() {
 void LevelMenuController::showWorldCompletion() {
   const auto world = worldFromCode(Global::world);
   if (!world || !engine().store().hasKey(levelStarsKey(levelsOfWorld(*world).back()))) return;
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const CatalogueLanguage language = playerLanguage(engine().config().language);
   const std::string_view text = *world == World::Forest   ? forestWorldCompletedText(language)
                                 : *world == World::Desert ? desertWorldCompletedText(language)
                                                           : snowWorldCompletedText(language);

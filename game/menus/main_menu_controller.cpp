@@ -140,7 +140,7 @@ void MainMenuController::requestConfiguration() {
 }
 
 void MainMenuController::fillLabels() {
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const CatalogueLanguage language = playerLanguage(engine().config().language);
   setText(natureWorldTopText, pelloran::natureWorldTopText(language));
   for (const Ref<UILabel>* label : {&natureWorldBottomText, &desertWorldBottomText, &snowyWorldBottomText})
     setText(*label, pelloran::worldText(language));

@@ -90,7 +90,7 @@ void ServicesHost::build(ServicesSettings settings) {
   ratePrompt = std::make_unique<RatePrompt>(*store, systemWallClock, [this] { if (openStorePage) openStorePage(); },
                                             settings.rating);
   services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(owner.config().language));
+  const CatalogueLanguage language = playerLanguage(owner.config().language);
   adView = std::make_unique<AdOverlayView>(gameObject(), *mediation, language);
   rateView = std::make_unique<RateDialogView>(gameObject(), *ratePrompt, language);
   servicesView = std::make_unique<GameServicesView>(gameObject(), *services, language);

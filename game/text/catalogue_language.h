@@ -34,6 +34,9 @@ inline constexpr std::size_t kCatalogueLanguageCount = 13;
 /// The language of every text: twelve system languages have their own, all others read English.
 CatalogueLanguage catalogueLanguageFor(SystemLanguage language);
 
+/// The player's language: the configured code when set, else the system's.
+CatalogueLanguage playerLanguage(std::string_view configuredCode);
+
 /// The language of the water hints, which keep the scene's text (nullopt) for a system
 /// language outside the thirteen instead of falling back to English.
 std::optional<CatalogueLanguage> waterHintLanguageFor(SystemLanguage language);

@@ -14,7 +14,7 @@ void HowToPlay::reflect(TypeInfo& type) {
 }
 
 std::string HowToPlay::gettext() const {
-  return std::string(howToPlayText(catalogueLanguageFor(detectSystemLanguage(engine().config().language))));
+  return std::string(howToPlayText(playerLanguage(engine().config().language)));
 }
 
 void HowToPlay::start() {

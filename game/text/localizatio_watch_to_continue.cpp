@@ -17,7 +17,7 @@ void LocalizatioWatchToContinue::reflect(TypeInfo& type) {
 }
 
 std::string LocalizatioWatchToContinue::getText() {
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const CatalogueLanguage language = playerLanguage(engine().config().language);
   if (UILabel* label = gameObject().getComponent<UILabel>()) {
     applyLabelAdjustment(*label, watchToContinueLabelAdjustment(language));
   }

@@ -20,7 +20,7 @@ void TextLocalization::reflect(TypeInfo& type) { Reflector<TextLocalization>(typ
 
 std::string TextLocalization::getSkipLevelText() {
   // Read afresh: the device language may have changed since the last text was asked for.
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine().config().language));
+  const CatalogueLanguage language = playerLanguage(engine().config().language);
   if (UILabel* label = gameObject().getComponent<UILabel>()) {
     applyLabelAdjustment(*label, skipLevelLabelAdjustment(language));
   }

@@ -70,7 +70,7 @@ class PigTest : public ActorsTest {
     GameManager::gameFailedMsg2 = ui("FailMsg").getComponent<UILabel>();
   }
   CatalogueLanguage language() {
-    return catalogueLanguageFor(detectSystemLanguage(engine->config().language));
+    return playerLanguage(engine->config().language);
   }
 };
 

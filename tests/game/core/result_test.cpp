@@ -91,7 +91,7 @@ class ResultTest : public ::testing::Test {
   int stored(int level) { return engine->store().getInt(levelStarsKey(level)); }
   AudioSource& levelFailedSound() { return *AudioManager::Instance->LevFail; }
 
-  CatalogueLanguage language() { return catalogueLanguageFor(detectSystemLanguage(engine->config().language)); }
+  CatalogueLanguage language() { return playerLanguage(engine->config().language); }
 
   /// Leaves the level `missing` bottles short of a target of 3.
   void shortBy(int missing) {

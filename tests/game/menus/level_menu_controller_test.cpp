@@ -177,7 +177,7 @@ TEST_F(LevelMenuTest, AWorldWhoseLastLevelIsClearedShowsItIsCompleted) {
     bool completed;
   };
   const Case cases[] = {{"S", 36, true}, {"S", 35, false}, {"N", 36, false}, {"N", 150, true}, {"D", 224, true}, {"X", 36, false}};
-  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(engine->config().language));
+  const CatalogueLanguage language = playerLanguage(engine->config().language);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.world) + " after " + std::to_string(c.cleared));
     clearStars();
