@@ -2,7 +2,8 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # One test program per source folder; every test gets a time-out (PELLORAN_SUITE_TIMEOUT seconds
-# where a folder sets it, else 120).
+# where a folder sets it, else 120), four times as long under the sanitizers, which run the same
+# code several times slower.
 function(pelloran_test_suite name dir)
   if(NOT PELLORAN_TESTS)
     return()
@@ -20,6 +21,9 @@ function(pelloran_test_suite name dir)
   set(timeout 120)
   if(PELLORAN_SUITE_TIMEOUT)
     set(timeout ${PELLORAN_SUITE_TIMEOUT})
+  endif()
+  if(PELLORAN_SANITIZE)
+    math(EXPR timeout "${timeout} * 4")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/services/service_ui.h"
+#include "game/text/ad_overlay_texts.h"
 #include "platform/ads/ad_mediation.h"
 
 namespace pelloran {
@@ -21,20 +22,16 @@ constexpr Vec2 kCloseAt{585.0f, 305.0f};
 constexpr Vec2 kCloseSize{80.0f, 80.0f};
 constexpr float kVideoWidth = 1000.0f;
 
-/// The game's own promotions: its worlds and its level selection.
-struct Promotion {
+/// The pictures of the game's own promotions (its worlds and its level selection), in the
+/// order of their texts.
+struct PromotionArt {
   const char* sky;
   const char* far;
-  const char* title;
-  const char* text;
 };
-constexpr Promotion kPromotions[] = {
-    {"bg_desert_sky.svg", "bg_desert_far.svg", "The desert is waiting",
-     "Collect stars in the forest to open 36 more levels under the sun."},
-    {"bg_snow_sky.svg", "bg_snow_far.svg", "Snow and ice ahead",
-     "Slippery planks, frozen bottles: the snow world opens with your stars."},
-    {"bg_forest_sky.svg", "bg_forest_far.svg", "Every level, one screen",
-     "Pick any level you have opened from the level selection and go for three stars."},
+constexpr PromotionArt kPromotionArt[kPromotionCount] = {
+    {"bg_desert_sky.svg", "bg_desert_far.svg"},
+    {"bg_snow_sky.svg", "bg_snow_far.svg"},
+    {"bg_forest_sky.svg", "bg_forest_far.svg"},
 };
 
 void setShown(const Ref<GameObject>& object, bool shown) {
@@ -43,7 +40,8 @@ void setShown(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
-AdOverlayView::AdOverlayView(GameObject& parent, AdMediation& mediation) : ads(mediation) {
+AdOverlayView::AdOverlayView(GameObject& parent, AdMediation& mediation, CatalogueLanguage shownLanguage)
+    : ads(mediation), language(shownLanguage) {
   buildBanner(service_ui::canvas(parent, "Ad banner", kBannerOrder));
   GameObject& overlays = service_ui::canvas(parent, "Ad overlay", kOverlayOrder);
   buildInterstitial(overlays);
@@ -58,7 +56,9 @@ AdOverlayView::AdOverlayView(GameObject& parent, AdMediation& mediation) : ads(m
 void AdOverlayView::buildInterstitial(GameObject& root) {
   GameObject& screen = service_ui::fill(root, "Interstitial", service_ui::kShade);
   interstitial = &screen;
-  service_ui::label(screen, "Ad tag", Vec2(-590.0f, 320.0f), Vec2(80.0f, 40.0f), "Ad", 22, service_ui::kWhite);
+  GameObject& tag = service_ui::label(screen, "Ad tag", Vec2(-540.0f, 320.0f), Vec2(180.0f, 50.0f),
+                                      std::string(adTagText(language)), 22, service_ui::kWhite)
+                        .gameObject();
   GameObject& card = service_ui::block(screen, "Card", Vec2(0.0f, -10.0f), Vec2(820.0f, 560.0f), service_ui::kCard);
   promotionSky = service_ui::block(card, "Sky", Vec2(0.0f, 80.0f), Vec2(760.0f, 340.0f), service_ui::kWhite)
                      .getComponent<UIImage>();
@@ -66,8 +66,9 @@ void AdOverlayView::buildInterstitial(GameObject& root) {
                      .getComponent<UIImage>();
   service_ui::block(card, "Ball", Vec2(-250.0f, 40.0f), Vec2(90.0f, 90.0f), service_ui::kWhite, "ball.svg");
   service_ui::block(card, "Bottle", Vec2(250.0f, 60.0f), Vec2(60.0f, 150.0f), service_ui::kWhite, "bottle_green.svg");
-  promotionTitle = &service_ui::label(card, "Title", Vec2(0.0f, -140.0f), Vec2(760.0f, 60.0f), "", 40, service_ui::kInk);
-  promotionText = &service_ui::label(card, "Text", Vec2(0.0f, -215.0f), Vec2(720.0f, 90.0f), "", 24,
+  // Room for the tallest line of the thirteen languages' fonts (Arabic's).
+  promotionTitle = &service_ui::label(card, "Title", Vec2(0.0f, -130.0f), Vec2(760.0f, 90.0f), "", 40, service_ui::kInk);
+  promotionText = &service_ui::label(card, "Text", Vec2(0.0f, -225.0f), Vec2(720.0f, 100.0f), "", 24,
                                      service_ui::kAccent);
   interstitialWait =
       &service_ui::label(screen, "Wait", kCloseAt, kCloseSize, "", 30, service_ui::kWhite, TextAlignment::MiddleCenter);
@@ -75,6 +76,12 @@ void AdOverlayView::buildInterstitial(GameObject& root) {
   close.getComponent<UIImage>()->raycastTarget = true;
   close.addComponent<UIButton>().addClickListener([this] { ads.closeOverlay(); });
   interstitialClose = &close;
+  // Read from the right, the tag opens the screen and the close button ends it on the left.
+  if (readsRightToLeft(language)) {
+    service_ui::mirror(tag);
+    service_ui::mirror(interstitialWait->gameObject());
+    service_ui::mirror(close);
+  }
   screen.setActive(false);
 }
 
@@ -95,11 +102,15 @@ void AdOverlayView::buildRewarded(GameObject& root) {
   rewardedProgress = bar.getComponent<UIImage>();
   rewardedProgress->filled = true;
   rewardedProgress->fillMethod = FillMethod::Horizontal;
-  rewardedCountdown = &service_ui::label(screen, "Countdown", Vec2(-420.0f, 332.0f), Vec2(400.0f, 40.0f), "", 26,
+  rewardedCountdown = &service_ui::label(screen, "Countdown", Vec2(-420.0f, 325.0f), Vec2(400.0f, 60.0f), "", 26,
                                          service_ui::kWhite, TextAlignment::MiddleLeft);
   GameObject& close = service_ui::block(screen, "Close", kCloseAt, kCloseSize, service_ui::kWhite, "button_close.svg");
   close.getComponent<UIImage>()->raycastTarget = true;
   close.addComponent<UIButton>().addClickListener([this] { ads.closeOverlay(); });
+  if (readsRightToLeft(language)) {
+    service_ui::mirror(rewardedCountdown->gameObject());
+    service_ui::mirror(close);
+  }
   screen.setActive(false);
 }
 
@@ -110,9 +121,15 @@ void AdOverlayView::buildBanner(GameObject& root) {
   rect.anchorMax = Vec2(0.5f, 0.0f);
   rect.pivot = Vec2(0.5f, 0.0f);
   strip.addComponent<UIImage>().color = service_ui::kCard;
-  service_ui::block(strip, "Ball", Vec2(-260.0f, 0.0f), Vec2(44.0f, 44.0f), service_ui::kWhite, "ball.svg");
-  service_ui::label(strip, "Text", Vec2(20.0f, 0.0f), Vec2(520.0f, 50.0f), "Three worlds of bottles to topple", 22,
-                    service_ui::kInk);
+  GameObject& ball =
+      service_ui::block(strip, "Ball", Vec2(-270.0f, 0.0f), Vec2(44.0f, 44.0f), service_ui::kWhite, "ball.svg");
+  GameObject& text = service_ui::label(strip, "Text", Vec2(25.0f, 0.0f), Vec2(530.0f, 56.0f),
+                                       std::string(bannerText(language)), 22, service_ui::kInk)
+                         .gameObject();
+  if (readsRightToLeft(language)) {
+    service_ui::mirror(ball);
+    service_ui::mirror(text);
+  }
   banner = &root;
   bannerStrip = &strip;
   root.setActive(false);
@@ -129,11 +146,12 @@ void AdOverlayView::presentInterstitial() {
   const std::optional<AdOverlay>& overlay = ads.overlay();
   const bool on = overlay && overlay->format == AdFormat::Interstitial;
   if (on && !interstitialOnScreen) {
-    const Promotion& shown = kPromotions[promotion++ % std::size(kPromotions)];
-    if (promotionSky) promotionSky->sprite = shown.sky;
-    if (promotionFar) promotionFar->sprite = shown.far;
-    if (promotionTitle) promotionTitle->setText(shown.title);
-    if (promotionText) promotionText->setText(shown.text);
+    const PromotionArt& art = kPromotionArt[promotion];
+    if (promotionSky) promotionSky->sprite = art.sky;
+    if (promotionFar) promotionFar->sprite = art.far;
+    if (promotionTitle) promotionTitle->setText(std::string(promotionTitleText(language, promotion)));
+    if (promotionText) promotionText->setText(std::string(promotionBodyText(language, promotion)));
+    promotion = (promotion + 1) % kPromotionCount;
   }
   if (on != interstitialOnScreen) shownSeconds = -1;
   interstitialOnScreen = on;
@@ -161,7 +179,7 @@ void AdOverlayView::presentRewarded() {
   if (overlay->secondsLeft() == shownSeconds) return;
   shownSeconds = overlay->secondsLeft();
   if (UILabel* countdown = rewardedCountdown.get())
-    countdown->setText("Reward in " + std::to_string(shownSeconds) + " s");
+    countdown->setText(rewardCountdownText(language, shownSeconds));
 }
 
 void AdOverlayView::presentBanner() {

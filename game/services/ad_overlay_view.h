@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/text/catalogue_language.h"
 
 namespace pelloran {
 
@@ -11,11 +12,12 @@ class UILabel;
 
 /// Draws the mediation package's house ads over the game: the interstitial with its
 /// promotion card and late close button, the rewarded video with its countdown, the banner
-/// strip, and (with the debug flag) the log panel that names the serving network.
+/// strip, and (with the debug flag) the log panel that names the serving network. The player
+/// reads them in `language`; the debug log stays in English, as the game's other logs do.
 class AdOverlayView {
  public:
   /// Builds the hidden ad screens under `parent` (a persistent object).
-  AdOverlayView(GameObject& parent, AdMediation& ads);
+  AdOverlayView(GameObject& parent, AdMediation& ads, CatalogueLanguage language);
   /// Shows what the package has on screen now.
   void present();
 
@@ -29,6 +31,7 @@ class AdOverlayView {
   void presentDebugLog();
 
   AdMediation& ads;
+  CatalogueLanguage language;
   Ref<GameObject> interstitial;
   Ref<GameObject> interstitialClose;
   Ref<UILabel> interstitialWait;

@@ -12,6 +12,11 @@
 namespace pelloran::service_ui {
 
 namespace {
+TextAlignment mirrored(TextAlignment alignment) {
+  const int value = static_cast<int>(alignment);
+  return static_cast<TextAlignment>(value - value % 3 + (2 - value % 3));
+}
+
 GameObject& placed(GameObject& parent, std::string name, Vec2 centre, Vec2 size) {
   GameObject& object = parent.engine().createObject(std::move(name), &parent);
   UIRect& rect = object.addComponent<UIRect>();
@@ -67,6 +72,11 @@ UIButton& button(GameObject& parent, std::string name, Vec2 centre, Vec2 size, s
   pressable.addClickListener(std::move(clicked));
   label(object, name + " text", Vec2(0.0f), size, std::move(text), static_cast<int>(size.y * 0.42f), kWhite);
   return pressable;
+}
+
+void mirror(GameObject& element) {
+  if (UIRect* rect = element.getComponent<UIRect>()) rect->mirrorHorizontally();
+  if (UILabel* text = element.getComponent<UILabel>()) text->alignment = mirrored(text->alignment);
 }
 
 }  // namespace pelloran::service_ui

@@ -30,6 +30,9 @@ UILabel& label(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std
 /// A button with a text, calling `clicked` from its click listener.
 UIButton& button(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std::string text,
                  std::function<void()> clicked);
+/// Moves an element to the mirrored place in its parent for a language read from the right; a
+/// label's text keeps to the same side of its rectangle as the rectangle to its parent.
+void mirror(GameObject& element);
 
 /// Colours of the service screens.
 inline constexpr Color kShade{0.05f, 0.06f, 0.09f, 0.92f};

@@ -90,10 +90,10 @@ void ServicesHost::build(ServicesSettings settings) {
   ratePrompt = std::make_unique<RatePrompt>(*store, systemWallClock, [this] { if (openStorePage) openStorePage(); },
                                             settings.rating);
   services = std::make_unique<GameServices>(*store, std::move(settings.gameServices), frames, log);
-  adView = std::make_unique<AdOverlayView>(gameObject(), *mediation);
-  rateView = std::make_unique<RateDialogView>(gameObject(), *ratePrompt,
-                                              catalogueLanguageFor(detectSystemLanguage(owner.config().language)));
-  servicesView = std::make_unique<GameServicesView>(gameObject(), *services);
+  const CatalogueLanguage language = catalogueLanguageFor(detectSystemLanguage(owner.config().language));
+  adView = std::make_unique<AdOverlayView>(gameObject(), *mediation, language);
+  rateView = std::make_unique<RateDialogView>(gameObject(), *ratePrompt, language);
+  servicesView = std::make_unique<GameServicesView>(gameObject(), *services, language);
 }
 
 void ServicesHost::update() {

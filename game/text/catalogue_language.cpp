@@ -43,4 +43,10 @@ CatalogueLanguage catalogueLanguageFor(SystemLanguage language) {
   return waterHintLanguageFor(language).value_or(CatalogueLanguage::English);
 }
 
+std::string withValue(std::string_view text, std::string_view value) {
+  std::string filled(text);
+  if (const std::size_t at = filled.find('#'); at != std::string::npos) filled.replace(at, 1, value);
+  return filled;
+}
+
 }  // namespace pelloran

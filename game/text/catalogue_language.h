@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/system_language.h"
@@ -44,6 +45,12 @@ using LocalizedText = std::array<std::string_view, kCatalogueLanguageCount>;
 constexpr std::string_view textIn(const LocalizedText& text, CatalogueLanguage language) {
   return text[static_cast<std::size_t>(language)];
 }
+
+/// Whether the language reads from the right, so a dialog's order of buttons reads from the right too.
+constexpr bool readsRightToLeft(CatalogueLanguage language) { return language == CatalogueLanguage::Arabic; }
+
+/// A text with its one '#' replaced by `value` (a number, a name), where the language puts it.
+std::string withValue(std::string_view text, std::string_view value);
 
 /// Compile-time guard for the tables: a language left out would read as an empty text.
 constexpr bool everyLanguageFilled(const LocalizedText& text) {

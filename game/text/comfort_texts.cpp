@@ -134,9 +134,7 @@ std::string_view onText(CatalogueLanguage language) { return textIn(kOn, languag
 std::string_view offText(CatalogueLanguage language) { return textIn(kOff, language); }
 
 std::string percentText(CatalogueLanguage language, int percent) {
-  std::string text(textIn(kPercent, language));
-  text.replace(text.find('#'), 1, std::to_string(percent));
-  return text;
+  return withValue(textIn(kPercent, language), std::to_string(percent));
 }
 
 }  // namespace pelloran
