@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include "platform/link_opener.h"
+#include "platform/shared_library.h"
 
 namespace pelloran {
 namespace {
@@ -32,9 +33,30 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->cancelled->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl's entry points, from the library opened on the first request: the game starts
+// without mapping it and the TLS and network libraries it brings.
+struct Curl {
+  SharedLibrary library{"libcurl.so.4"};
+  decltype(&curl_global_init) globalInit = library.function<decltype(curl_global_init)>("curl_global_init");
+  decltype(&curl_easy_init) easyInit = library.function<decltype(curl_easy_init)>("curl_easy_init");
+  decltype(&curl_easy_cleanup) easyCleanup = library.function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+  decltype(&curl_easy_setopt) setOption = library.function<decltype(curl_easy_setopt)>("curl_easy_setopt");
+  decltype(&curl_easy_perform) perform = library.function<decltype(curl_easy_perform)>("curl_easy_perform");
+  decltype(&curl_easy_strerror) errorText = library.function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+
+  bool complete() const { return globalInit && easyInit && easyCleanup && setOption && perform && errorText; }
+};
+
+// Opened and initialised once for the whole run (curl_global_init is not to be repeated);
+// null when libcurl is missing or incomplete.
+const Curl* curlOnce() {
+  static const std::unique_ptr<const Curl> curl = [] {
+    auto opened = std::make_unique<Curl>();
+    if (!opened->complete()) return std::unique_ptr<const Curl>{};
+    opened->globalInit(CURL_GLOBAL_DEFAULT);
+    return std::unique_ptr<const Curl>(std::move(opened));
+  }();
+  return curl.get();
 }
 
 // An address that is refused fails at once, without a thread, so that a run without a
@@ -65,8 +87,12 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::run(const WebRequestDef& def) {
-  initialiseCurlOnce();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  const Curl* api = curlOnce();
+  if (!api) {
+    result.error = "web requests need libcurl (libcurl.so.4), which could not be loaded";
+    return;
+  }
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api->easyInit(), api->easyCleanup);
   if (!curl) {
     result.error = "the web request could not be set up";
     return;
@@ -76,24 +102,24 @@ void WebRequest::run(const WebRequestDef& def) {
   transfer.cancelled = &cancelled;
   char detail[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, def.address.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, def.timeoutMilliseconds);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, def.timeoutMilliseconds);
-  curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &receive);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &progress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-  const CURLcode code = curl_easy_perform(c);
+  api->setOption(c, CURLOPT_URL, def.address.c_str());
+  api->setOption(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->setOption(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->setOption(c, CURLOPT_NOSIGNAL, 1L);
+  api->setOption(c, CURLOPT_TIMEOUT_MS, def.timeoutMilliseconds);
+  api->setOption(c, CURLOPT_CONNECTTIMEOUT_MS, def.timeoutMilliseconds);
+  api->setOption(c, CURLOPT_FAILONERROR, 1L);
+  api->setOption(c, CURLOPT_ERRORBUFFER, detail);
+  api->setOption(c, CURLOPT_WRITEFUNCTION, &receive);
+  api->setOption(c, CURLOPT_WRITEDATA, &transfer);
+  api->setOption(c, CURLOPT_NOPROGRESS, 0L);
+  api->setOption(c, CURLOPT_XFERINFOFUNCTION, &progress);
+  api->setOption(c, CURLOPT_XFERINFODATA, &transfer);
+  const CURLcode code = api->perform(c);
   if (transfer.tooLarge) {
     result.error = "the reply is larger than " + std::to_string(def.maxReplyBytes) + " bytes";
   } else if (code != CURLE_OK) {
-    result.error = detail[0] ? std::string(detail) : std::string(curl_easy_strerror(code));
+    result.error = detail[0] ? std::string(detail) : std::string(api->errorText(code));
   } else {
     result.ok = true;
     result.body = std::move(transfer.body);
