@@ -304,11 +304,16 @@ void RenderBackend::prefetch(const std::string& file, SpriteSource& src, int ste
   std::future<MadeRaster> made = std::async(std::launch::async, &RenderBackend::makeRaster, std::cref(rasterCache),
                                             std::string_view(src.bytes), size, key);
   pending.push_back(PendingRaster{file, &src, step, std::move(key), std::move(made)});
+  // Its texture's memory is faulted in while it is read (windowed: textures may live in our heap).
+  if (hasWindow()) heapWarmup.add(static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) * 4);
 }
 
 void RenderBackend::finishPrefetch() {
   prefetching = false;
+  for (PendingRaster& p : pending) p.made.wait();
+  heapWarmup.release();
   for (PendingRaster& p : pending) p.source->rasters[p.step] = Raster{textureFor(p.file, p.key, p.made.get()), frame};
+  heapWarmup.settle();
   pending.clear();
 }
 

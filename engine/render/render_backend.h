@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/heap_warmup.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/render_types.h"
 #include "engine/render/triangle_guard.h"
@@ -144,6 +145,7 @@ class RenderBackend {
   RasterCache rasterCache;
   bool prefetching = false;
   std::vector<PendingRaster> pending;
+  HeapWarmup heapWarmup;
   std::uint64_t frame = 0;
   double filled = 0.0;
   TriangleGuard guard;
