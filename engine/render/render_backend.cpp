@@ -463,10 +463,20 @@ void RenderBackend::clearFrame(Color background) {
   const PixelRect area = view.contentRect();
   const SDL_Rect content{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawColor(renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
-  SDL_RenderFillRect(renderer, &content);
+  const bool bars = area.x > 0 || area.y > 0 || static_cast<float>(area.x + area.w) < view.outputSize.x ||
+                    static_cast<float>(area.y + area.h) < view.outputSize.y;
+  const SDL_Color shade{toByte(background.r), toByte(background.g), toByte(background.b), 255};
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, shade.r, shade.g, shade.b, 255);
+    SDL_RenderFillRect(renderer, &content);
+  } else {
+    // One clear does: a software GL compiles each new kind of draw on first use (about 8 ms for
+    // a filled rectangle on llvmpipe), which the first frame then need not wait for.
+    SDL_SetRenderDrawColor(renderer, shade.r, shade.g, shade.b, 255);
+    SDL_RenderClear(renderer);
+  }
   countFilled(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w),
               static_cast<float>(area.y + area.h), static_cast<double>(area.w) * static_cast<double>(area.h));
   SDL_RenderSetClipRect(renderer, &content);
