@@ -37,10 +37,10 @@ Engine::Engine(EngineConfig config)
       tweenManager(std::make_unique<TweenManager>()),
       physicsWorld(std::make_unique<PhysicsWorld>(*this)) {
   debugLog.setEchoToStderr(!settings.quietLog);
-  // A window's first frame shows text: fontconfig reads its caches while the window starts.
-  // Headless engines (tests, tools) look fonts up only if they lay text out.
-  std::future<FontSettings> fonts = settings.headless ? std::future<FontSettings>{} : FontSettings::defaultsAhead();
-  sceneRenderer = std::make_unique<Renderer>(*this);
+  // A window's first frame shows text: fontconfig reads its caches while the window's renderer
+  // starts. Headless engines (tests, tools) look fonts up only if they lay text out.
+  std::future<FontSettings> fonts;
+  sceneRenderer = std::make_unique<Renderer>(*this, [&fonts] { fonts = FontSettings::defaultsAhead(); });
   // World text and labels share one font cache; fonts themselves open on first use.
   sceneRenderer->setTextRasterizer(std::make_unique<FontTextRasterizer>(debugLog, std::move(fonts)));
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);

@@ -111,7 +111,7 @@ Image coveredPart(Image image, Vec2 artPixels, int askedWidth, int askedHeight) 
 }  // namespace
 
 RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterCacheDir, bool headless,
-                             bool fullscreen)
+                             bool fullscreen, const std::function<void()>& windowOpened)
     : log(logTo), art(std::move(artDir)), rasterCache(logTo, std::move(rasterCacheDir)) {
   if (!headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -120,6 +120,9 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterC
       videoStarted = true;
       sdlWindow = SDL_CreateWindow("Pelloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth,
                                    kDesignHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      // Not before: while a second thread runs, every getc() of Xlib's locale and compose-table
+      // reading in SDL's video start takes a lock, some 10 ms more there.
+      if (windowOpened) windowOpened();
       if (sdlWindow) {
         renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);

@@ -3,6 +3,7 @@
 // Internal to engine/render: the SDL side of drawing. Nothing outside this folder includes it.
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <map>
 #include <span>
@@ -29,7 +30,9 @@ class RenderBackend {
  public:
   /// A window of the design size (or full screen), or a 1280 × 720 memory surface when headless.
   /// Rasterised SVGs are kept in `rasterCacheDir` between sessions (empty: not kept).
-  RenderBackend(Log& log, std::string artDir, std::string rasterCacheDir, bool headless, bool fullscreen);
+  /// `windowOpened` (if any) runs once the window is open, before its renderer is made.
+  RenderBackend(Log& log, std::string artDir, std::string rasterCacheDir, bool headless, bool fullscreen,
+                const std::function<void()>& windowOpened = {});
   ~RenderBackend();
   RenderBackend(const RenderBackend&) = delete;
   RenderBackend& operator=(const RenderBackend&) = delete;

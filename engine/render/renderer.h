@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,7 +36,9 @@ class FragmentDrawer;
 /// it stands when they are called, so headless runs pay for drawing only when they look.
 class Renderer {
  public:
-  explicit Renderer(Engine& engine);
+  /// `windowOpened` runs once a window is open, before its renderer starts (tens of
+  /// milliseconds without a GPU): work to overlap with that, kept off the window's own start.
+  explicit Renderer(Engine& engine, const std::function<void()>& windowOpened = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
