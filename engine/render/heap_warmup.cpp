@@ -17,8 +17,9 @@ namespace {
 // (4096 × 2048); a block freed there stays mapped for the next allocation.
 constexpr std::size_t kHeapThreshold = 32u << 20;
 constexpr std::size_t kBlockBytes = 8u << 20;
-// glibc's default: the heap's top is given back once this much of it is free.
-constexpr int kDefaultTrimThreshold = 128 * 1024;
+// glibc's defaults: the heap's top is given back once this much of it is free, and larger
+// allocations are mapped apart.
+constexpr int kDefaultThreshold = 128 * 1024;
 
 void touchPages(char* first, char* end) {
   const std::size_t page = static_cast<std::size_t>(std::max(4096L, sysconf(_SC_PAGESIZE)));
@@ -31,21 +32,23 @@ void touchPages(char* first, char* end) {
 HeapWarmup::~HeapWarmup() {
   release();
   settle();
+  if (trimming.valid()) trimming.wait();
 }
 
 void HeapWarmup::add(std::size_t bytes) {
 #if defined(__GLIBC__)
-  if (!warm) {
-    // Large allocations, the textures' among them, from the heap from now on; and while the
-    // warm-up lasts, freeing its blocks must not hand the heap's top back.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapThreshold));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kHeapThreshold * 4));
-    warm = true;
-  }
   // The renderer pads its rows and rows' count a little.
   wanted += bytes + bytes / 8;
   // A few new small sprites fault in quickly enough on their own.
   if (wanted < kBlockBytes) return;
+  if (!warm) {
+    if (trimming.valid()) trimming.wait();
+    // While the warm-up lasts, large allocations (the textures') come from the heap, and freeing
+    // its blocks must not hand the heap's top back.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapThreshold));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kHeapThreshold * 4));
+    warm = true;
+  }
   while (blocks.size() * kBlockBytes < wanted) {
     char* block = static_cast<char*>(std::malloc(kBlockBytes));
     if (!block) return;
@@ -68,7 +71,13 @@ void HeapWarmup::release() {
 
 void HeapWarmup::settle() {
 #if defined(__GLIBC__)
-  if (warm) mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+  if (warm) {
+    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
+    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+    // What the textures left of the warm-up, and the rasters' pixels freed on the way, go back
+    // off the main thread: trimming every arena takes over a millisecond.
+    trimming = std::async(std::launch::async, [] { malloc_trim(0); });
+  }
 #endif
   warm = false;
 }

@@ -28,12 +28,14 @@ class HeapWarmup {
   void add(std::size_t bytes);
   /// Waits for the faulting and gives the bytes back to the heap, which keeps them mapped.
   void release();
-  /// Once the textures are made: the heap hands memory free at its top back as usual.
+  /// Once the textures are made: the heap goes back to glibc's defaults, and gives back what
+  /// is left free.
   void settle();
 
  private:
   std::vector<char*> blocks;
   std::vector<std::future<void>> touching;
+  std::future<void> trimming;
   std::size_t wanted = 0;
   bool warm = false;
 };
