@@ -113,7 +113,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   // A player's session keeps its log where the desktop keeps state; headless runs are tools and
   // tests, which ask for a log when they want one.
   if (c.logFile.empty() && !c.headless) c.logFile = defaultLogFile();
-  if (!c.headless) c.rasterCacheDir = gameFolder(XdgBase::Cache);
+  if (!c.headless) c.cacheDir = gameFolder(XdgBase::Cache);
   if (!c.headless) c.windowMemoryFile = (std::filesystem::path(gameFolder(XdgBase::Config)) / "window.json").string();
   return result;
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/store/key_value_store.h"
+#include "engine/text/font_settings_cache.h"
 #include "engine/text/font_text_rasterizer.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/window_memory.h"
@@ -37,12 +38,18 @@ Engine::Engine(EngineConfig config)
       tweenManager(std::make_unique<TweenManager>()),
       physicsWorld(std::make_unique<PhysicsWorld>(*this)) {
   debugLog.setEchoToStderr(!settings.quietLog);
-  // A window's first frame shows text: fontconfig reads its caches while the window's renderer
-  // starts. Headless engines (tests, tools) look fonts up only if they lay text out.
+  // A window's first frame shows text: its fonts are those of the last run while nothing they
+  // came from has changed, else fontconfig looks them up while the window's renderer starts.
+  // Headless engines (tests, tools) look fonts up only if they lay text out.
+  const FontSettingsCache fontCache(settings.cacheDir);
+  std::optional<FontSettings> knownFonts = settings.headless ? std::nullopt : fontCache.load();
   std::future<FontSettings> fonts;
-  sceneRenderer = std::make_unique<Renderer>(*this, [&fonts] { fonts = FontSettings::defaultsAhead(); });
+  sceneRenderer = std::make_unique<Renderer>(*this, [&] {
+    if (!knownFonts) fonts = fontCache.lookUpAhead();
+  });
   // World text and labels share one font cache; fonts themselves open on first use.
-  sceneRenderer->setTextRasterizer(std::make_unique<FontTextRasterizer>(debugLog, std::move(fonts)));
+  sceneRenderer->setTextRasterizer(knownFonts ? std::make_unique<FontTextRasterizer>(debugLog, std::move(*knownFonts))
+                                              : std::make_unique<FontTextRasterizer>(debugLog, std::move(fonts)));
   if (!settings.logFile.empty()) debugLog.openFile(settings.logFile);
   windowMemory = std::make_unique<WindowMemory>(settings.windowMemoryFile, *sceneRenderer, debugLog, settings.fullscreen);
   if (!settings.recordFile.empty()) {

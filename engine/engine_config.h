@@ -23,8 +23,9 @@ struct EngineConfig {
   std::shared_ptr<TemplateCache> templates;
   /// Keep progress in memory only, with no file (tools that play levels over and over).
   bool memoryStore = false;
-  /// Where rasterised art is kept between sessions; empty: rasterised afresh each run.
-  std::string rasterCacheDir;
+  /// Where rasterised art and the fonts' lookup are kept between sessions; empty: made afresh
+  /// each run.
+  std::string cacheDir;
   /// Also write the debug log here; empty: stderr only.
   std::string logFile;
   /// The system language to report instead of the desktop's (a code such as "ja" or "pt-BR").

@@ -48,7 +48,7 @@ struct Renderer::DebugLines final : Drawable {
 
 Renderer::Renderer(Engine& e, const std::function<void()>& windowOpened)
     : engine(e),
-      ownBackend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().rasterCacheDir,
+      ownBackend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().cacheDir,
                                                  e.config().headless, e.config().fullscreen, windowOpened)),
       backend(ownBackend.get()),
       backdrop(std::make_unique<BackdropCache>(*backend, e.log())),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -25,8 +26,8 @@ class FontLibrary {
  public:
   /// A missing font file is reported once on `log` and left out of the chain.
   FontLibrary(FontSettings settings, Log& log);
-  /// The installed default chain, taken from `lookup` when it is given (FontSettings::
-  /// defaultsAhead()), else looked up on first use: an engine that never shows text never asks
+  /// The installed default chain, taken from `lookup` when it is given (FontSettingsCache::
+  /// lookUpAhead()), else looked up on first use: an engine that never shows text never asks
   /// fontconfig.
   explicit FontLibrary(Log& log, std::future<FontSettings> lookup = {});
   ~FontLibrary();

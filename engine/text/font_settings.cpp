@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#include <thread>
 
 namespace pelloran {
 namespace {
@@ -71,21 +70,45 @@ FontFaceSetting installedFace(std::string family, std::string script, std::strin
   return f;
 }
 
+namespace {
+
+struct FaceRequest {
+  const char* family;
+  const char* script;
+  const char* package;
+  const char* language;
+  const char* fontLanguage;
+  bool rightToLeft;
+};
+
+// The simple arrows (← ↑ → ↓) are in Symbols; the heavy ones (⬅ ⬆ ➡ ⬇) in Symbols 2.
+constexpr FaceRequest kDefaultFaces[] = {
+    {"Noto Sans", "Latn", kCorePackage, "", "", false},
+    {"Noto Sans Arabic", "Arab", kCorePackage, "", "", true},
+    {"Noto Sans Symbols", "Zyyy", kCorePackage, "", "", false},
+    {"Noto Sans Symbols 2", "Zyyy", kCorePackage, "", "", false},
+    {"Noto Sans CJK JP", "Hani", kCjkPackage, "ja", "ja", false},
+    {"Noto Sans CJK SC", "Hani", kCjkPackage, "zh", "zh-cn", false},
+    {"Noto Sans Math", "Zyyy", kCorePackage, "", "", false},
+};
+
+}  // namespace
+
 FontSettings FontSettings::defaults() {
   FontSettings s;
-  s.faces.push_back(installedFace("Noto Sans", "Latn", kCorePackage));
-  FontFaceSetting arabic = installedFace("Noto Sans Arabic", "Arab", kCorePackage);
-  arabic.rightToLeft = true;
-  s.faces.push_back(arabic);
-  // The simple arrows (← ↑ → ↓) are in Symbols; the heavy ones (⬅ ⬆ ➡ ⬇) in Symbols 2.
-  s.faces.push_back(installedFace("Noto Sans Symbols", "Zyyy", kCorePackage));
-  s.faces.push_back(installedFace("Noto Sans Symbols 2", "Zyyy", kCorePackage));
-  s.faces.push_back(installedFace("Noto Sans CJK JP", "Hani", kCjkPackage, "ja", "ja"));
-  s.faces.push_back(installedFace("Noto Sans CJK SC", "Hani", kCjkPackage, "zh", "zh-cn"));
-  s.faces.push_back(installedFace("Noto Sans Math", "Zyyy", kCorePackage));
+  for (const FaceRequest& r : kDefaultFaces) {
+    s.faces.push_back(installedFace(r.family, r.script, r.package, r.language, r.fontLanguage));
+    s.faces.back().rightToLeft = r.rightToLeft;
+  }
   return s;
 }
 
-std::future<FontSettings> FontSettings::defaultsAhead() { return std::async(std::launch::async, &FontSettings::defaults); }
+std::string FontSettings::defaultsRequest() {
+  std::string request;
+  for (const FaceRequest& r : kDefaultFaces)
+    request += std::string(r.family) + "," + r.script + "," + r.package + "," + r.language + "," + r.fontLanguage +
+               (r.rightToLeft ? ",rtl;" : ";");
+  return request;
+}
 
 }  // namespace pelloran

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -43,9 +42,8 @@ struct FontSettings {
   /// The Noto fonts, found through fontconfig by family and language: Latin and Cyrillic,
   /// Arabic, arrows and symbols, then CJK (Japanese and Simplified Chinese faces).
   static FontSettings defaults();
-  /// defaults() on a thread of its own: fontconfig reads its configuration and caches while
-  /// the caller does other work (a window starting).
-  static std::future<FontSettings> defaultsAhead();
+  /// What defaults() asks fontconfig for, as one line: its answer holds while this does.
+  static std::string defaultsRequest();
 };
 
 }  // namespace pelloran

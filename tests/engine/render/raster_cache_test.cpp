@@ -38,7 +38,7 @@ class RasterCacheTest : public ::testing::Test {
     c.quietLog = true;
     c.contentDir = content.string();
     c.dataDir = content.string();
-    c.rasterCacheDir = cacheDir.string();
+    c.cacheDir = cacheDir.string();
     registerEngineComponents();
     Engine engine(c);
     test::addMainCamera(engine, Vec3(0.0f, 0.0f, -10.0f), 5.0f);

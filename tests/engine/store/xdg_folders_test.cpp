@@ -53,9 +53,9 @@ TEST(XdgFolders, AWindowedSessionLogsInTheStateFolderAndHeadlessRunsDoNot) {
 TEST(XdgFolders, AWindowedSessionCachesRastersInTheCacheFolderAndHeadlessRunsDoNot) {
   ScopedEnv cache("XDG_CACHE_HOME", "/ca");
   const char* windowed[] = {"pelloran"};
-  EXPECT_EQ(parseCommandLine(1, windowed).config.rasterCacheDir, "/ca/pelloran");
+  EXPECT_EQ(parseCommandLine(1, windowed).config.cacheDir, "/ca/pelloran");
   const char* headless[] = {"pelloran", "--headless"};
-  EXPECT_EQ(parseCommandLine(2, headless).config.rasterCacheDir, "");
+  EXPECT_EQ(parseCommandLine(2, headless).config.cacheDir, "");
 }
 
 }  // namespace

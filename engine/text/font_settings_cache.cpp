@@ -1,0 +1,162 @@
+#include "engine/text/font_settings_cache.h"
+
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pelloran {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeader = "pelloran-fonts 1";
+
+// A path's time stamp and size, or "missing": a folder or file that appears later counts too.
+std::string stamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "missing";
+  return std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + "." +
+         std::to_string(info.st_size);
+}
+
+std::string environmentLine() {
+  std::string line;
+  for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "LANG", "LC_ALL", "LC_CTYPE"}) {
+    const char* value = std::getenv(name);
+    line += std::string(name) + "=" + (value ? value : "") + ";";
+  }
+  return line;
+}
+
+void addAll(std::vector<std::string>& into, FcStrList* list) {
+  if (!list) return;
+  while (FcChar8* path = FcStrListNext(list)) into.emplace_back(reinterpret_cast<const char*>(path));
+  FcStrListDone(list);
+}
+
+std::string homeFolder(const char* xdgVariable, const char* underHome) {
+  if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return xdg;
+  const char* home = std::getenv("HOME");
+  return (fs::path(home ? home : "") / underHome).string();
+}
+
+// Everything fontconfig read its answer from: its configuration files and folders, and every
+// folder it found fonts in; and the user's own places, which may not be there yet.
+std::vector<std::string> fontconfigInputs() {
+  std::vector<std::string> paths{(fs::path(homeFolder("XDG_CONFIG_HOME", ".config")) / "fontconfig").string(),
+                                 (fs::path(homeFolder("XDG_DATA_HOME", ".local/share")) / "fonts").string(),
+                                 (fs::path(homeFolder("HOME", "")) / ".fonts").string()};
+  addAll(paths, FcConfigGetConfigFiles(nullptr));
+  addAll(paths, FcConfigGetConfigDirs(nullptr));
+  addAll(paths, FcConfigGetFontDirs(nullptr));
+  return paths;
+}
+
+bool fitsOnALine(const std::string& field) { return field.find_first_of("\t\n") == std::string::npos; }
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
+  if (!line.empty() && line.back() == '\t') out.emplace_back();
+  return out;
+}
+
+std::optional<FontFaceSetting> faceFrom(const std::vector<std::string>& f) {
+  if (f.size() != 10 || f[0] != "face") return std::nullopt;
+  FontFaceSetting face;
+  face.name = f[1];
+  face.script = f[2];
+  face.package = f[3];
+  face.language = f[4];
+  face.rightToLeft = f[5] == "rtl";
+  face.regularPath = f[6];
+  face.boldPath = f[8];
+  try {
+    face.regularIndex = std::stoi(f[7]);
+    face.boldIndex = std::stoi(f[9]);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return face;
+}
+
+}  // namespace
+
+FontSettingsCache::FontSettingsCache(std::string dir) : file(dir.empty() ? "" : (fs::path(dir) / "fonts.txt").string()) {}
+
+std::optional<FontSettings> FontSettingsCache::load() const {
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line) || line != kHeader) return std::nullopt;
+  if (!std::getline(in, line) || line != "request\t" + FontSettings::defaultsRequest()) return std::nullopt;
+  if (!std::getline(in, line) || line != "environment\t" + environmentLine()) return std::nullopt;
+  FontSettings settings;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> f = fields(line);
+    if (f.size() == 3 && f[0] == "watch") {
+      if (stamp(f[2]) != f[1]) return std::nullopt;
+    } else if (std::optional<FontFaceSetting> face = faceFrom(f)) {
+      settings.faces.push_back(std::move(*face));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (settings.faces.empty()) return std::nullopt;
+  return settings;
+}
+
+void FontSettingsCache::store(const FontSettings& settings, const std::vector<std::string>& watched) const {
+  if (file.empty()) return;
+  std::vector<std::string> paths = watched;
+  for (const FontFaceSetting& face : settings.faces)
+    for (const std::string& path : {face.regularPath, face.boldPath})
+      if (!path.empty()) paths.push_back(path);
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::ostringstream out;
+  out << kHeader << "\nrequest\t" << FontSettings::defaultsRequest() << "\nenvironment\t" << environmentLine() << "\n";
+  for (const std::string& path : paths) {
+    if (!fitsOnALine(path)) return;
+    out << "watch\t" << stamp(path) << "\t" << path << "\n";
+  }
+  for (const FontFaceSetting& f : settings.faces) {
+    for (const std::string* field : {&f.name, &f.script, &f.package, &f.language, &f.regularPath, &f.boldPath})
+      if (!fitsOnALine(*field)) return;
+    out << "face\t" << f.name << "\t" << f.script << "\t" << f.package << "\t" << f.language << "\t"
+        << (f.rightToLeft ? "rtl" : "ltr") << "\t" << f.regularPath << "\t" << f.regularIndex << "\t" << f.boldPath
+        << "\t" << f.boldIndex << "\n";
+  }
+  // Written aside and renamed into place: a second game starting meanwhile reads the old file
+  // or the new one, never half of one.
+  std::error_code error;
+  fs::create_directories(fs::path(file).parent_path(), error);
+  const std::string partial = file + "." + std::to_string(::getpid()) + ".part";
+  {
+    std::ofstream part(partial, std::ios::trunc);
+    part << out.str();
+    if (!part.flush()) error = std::make_error_code(std::errc::io_error);
+  }
+  if (!error) fs::rename(partial, file, error);
+  if (error) fs::remove(partial, error);
+}
+
+FontSettings FontSettingsCache::lookUp() const {
+  FontSettings settings = FontSettings::defaults();
+  store(settings, fontconfigInputs());
+  return settings;
+}
+
+std::future<FontSettings> FontSettingsCache::lookUpAhead() const {
+  return std::async(std::launch::async, [cache = *this] { return cache.lookUp(); });
+}
+
+}  // namespace pelloran
