@@ -14,6 +14,8 @@
 namespace pelloran {
 namespace {
 
+#if defined(__GLIBC__) && !defined(PELLORAN_SANITIZED_BUILD)
+
 constexpr std::size_t kTextureBytes = 9u << 20;
 constexpr long kTexturePages = static_cast<long>(kTextureBytes / 4096);
 
@@ -36,9 +38,6 @@ long faultsFilling(std::size_t bytes) {
 }
 
 TEST(HeapWarmupTest, MemoryTakenAfterAWarmUpIsAlreadyFaultedInAndASmallOneWarmsNothing) {
-#if !defined(__GLIBC__) || defined(PELLORAN_SANITIZED_BUILD)
-  GTEST_SKIP() << "only glibc's own allocator keeps freed heap memory mapped";
-#else
   HeapWarmup warmup;
   // Without a warm-up the thread that fills the memory faults each page in itself.
   EXPECT_GT(faultsFilling(kTextureBytes), kTexturePages / 2);
@@ -54,10 +53,17 @@ TEST(HeapWarmupTest, MemoryTakenAfterAWarmUpIsAlreadyFaultedInAndASmallOneWarmsN
   warmup.add(1u << 20);
   warmup.release();
   warmup.settle();
-  malloc_trim(0);  // the heap's free top goes, as it does on the next free after settle()
+  malloc_trim(0);  // the heap's free top goes, as it does once settle() has trimmed
   EXPECT_GT(faultsFilling(kTextureBytes), kTexturePages / 2);
-#endif
 }
+
+#else
+
+TEST(HeapWarmupTest, MemoryTakenAfterAWarmUpIsAlreadyFaultedInAndASmallOneWarmsNothing) {
+  GTEST_SKIP() << "only glibc's own allocator keeps freed heap memory mapped";
+}
+
+#endif
 
 }  // namespace
 }  // namespace pelloran
