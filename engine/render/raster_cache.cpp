@@ -1,11 +1,16 @@
 #include "engine/render/raster_cache.h"
 
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -18,6 +23,10 @@ namespace {
 // Raw pixels after a small header: reading one back costs a file read, no decoding. The last
 // digit grows when rasters are made differently (2: partly covered edges cut off).
 constexpr std::array<char, 4> kMagic = {'P', 'R', 'C', '2'};
+constexpr std::size_t kHeaderBytes = kMagic.size() + 2 * sizeof(std::uint32_t);
+// Far above any raster made (4096 pixels a side): a damaged header cannot name a size whose
+// byte count wraps around.
+constexpr std::uint32_t kMostPixels = 1u << 15;
 
 std::uint64_t fnv1a(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -45,25 +54,51 @@ std::string RasterCache::key(std::string_view svgBytes, int width, int height) {
 
 std::string RasterCache::entryPath(const std::string& key) const { return (fs::path(dir) / (key + ".raster")).string(); }
 
-std::optional<Image> RasterCache::load(const std::string& key) const {
+MappedRaster::~MappedRaster() {
+  if (mapping) ::munmap(mapping, length);
+}
+
+MappedRaster::MappedRaster(MappedRaster&& other) noexcept { *this = std::move(other); }
+
+MappedRaster& MappedRaster::operator=(MappedRaster&& other) noexcept {
+  if (this == &other) return *this;
+  if (mapping) ::munmap(mapping, length);
+  mapping = std::exchange(other.mapping, nullptr);
+  length = std::exchange(other.length, 0);
+  pixels = std::exchange(other.pixels, nullptr);
+  w = std::exchange(other.w, 0);
+  h = std::exchange(other.h, 0);
+  return *this;
+}
+
+std::optional<MappedRaster> RasterCache::load(const std::string& key) const {
   if (dir.empty()) return std::nullopt;
-  std::ifstream in(entryPath(key), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::array<char, kMagic.size()> magic{};
+  const int fd = ::open(entryPath(key).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  const bool sized = ::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) > kHeaderBytes;
+  MappedRaster raster;
+  if (sized) {
+    raster.length = static_cast<std::size_t>(info.st_size);
+    // Populated here, on the reading thread, so that whoever copies the pixels takes no faults.
+    void* at = ::mmap(nullptr, raster.length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    raster.mapping = at == MAP_FAILED ? nullptr : at;
+  }
+  ::close(fd);
+  if (!raster.mapping) return std::nullopt;
+  const auto* bytes = static_cast<const std::uint8_t*>(raster.mapping);
   std::uint32_t width = 0, height = 0;
-  in.read(magic.data(), magic.size());
-  in.read(reinterpret_cast<char*>(&width), sizeof width);
-  in.read(reinterpret_cast<char*>(&height), sizeof height);
+  std::memcpy(&width, bytes + kMagic.size(), sizeof width);
+  std::memcpy(&height, bytes + kMagic.size() + sizeof width, sizeof height);
   // The key names the size asked for; the rasteriser may round a side, so the entry keeps its own.
-  if (!in || magic != kMagic || width == 0 || height == 0) return std::nullopt;
-  Image image;
-  image.width = static_cast<int>(width);
-  image.height = static_cast<int>(height);
-  image.rgba.resize(pixelBytes(width, height));
-  in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size()));
-  if (in.gcount() != static_cast<std::streamsize>(image.rgba.size()) || in.peek() != std::char_traits<char>::eof())
+  if (std::memcmp(bytes, kMagic.data(), kMagic.size()) != 0 || width == 0 || height == 0 || width > kMostPixels ||
+      height > kMostPixels ||
+      raster.length != kHeaderBytes + pixelBytes(width, height))
     return std::nullopt;
-  return image;
+  raster.w = static_cast<int>(width);
+  raster.h = static_cast<int>(height);
+  raster.pixels = bytes + kHeaderBytes;
+  return raster;
 }
 
 void RasterCache::store(const std::string& key, const Image& image) {

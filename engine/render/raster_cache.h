@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,31 @@
 namespace pelloran {
 
 class Log;
+
+/// A stored raster read where it lies in its file, mapped: no copy, and its pages stay the
+/// system's file cache's, shared and dropped under memory pressure, rather than the game's.
+class MappedRaster {
+ public:
+  MappedRaster() = default;
+  ~MappedRaster();
+  MappedRaster(MappedRaster&& other) noexcept;
+  MappedRaster& operator=(MappedRaster&& other) noexcept;
+  MappedRaster(const MappedRaster&) = delete;
+  MappedRaster& operator=(const MappedRaster&) = delete;
+
+  int width() const { return w; }
+  int height() const { return h; }
+  /// Rows of RGBA bytes, top first, without padding.
+  const std::uint8_t* rgba() const { return pixels; }
+
+ private:
+  friend class RasterCache;
+  void* mapping = nullptr;
+  std::size_t length = 0;
+  const std::uint8_t* pixels = nullptr;
+  int w = 0;
+  int h = 0;
+};
 
 /// Rasterised SVGs kept on disk between sessions, so a start shows its first frame without
 /// rasterising again. An entry is named by the SVG's content and the raster's size: a changed
@@ -24,7 +50,7 @@ class RasterCache {
   static std::string key(std::string_view svgBytes, int width, int height);
 
   /// The stored raster for `key`; none when missing or unreadable (cut short, not an entry).
-  std::optional<Image> load(const std::string& key) const;
+  std::optional<MappedRaster> load(const std::string& key) const;
   /// Keeps `image` under `key`; a reader in another process sees it whole or not at all.
   void store(const std::string& key, const Image& image);
 

@@ -274,11 +274,8 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
 RenderBackend::MadeRaster RenderBackend::makeRaster(const RasterCache& cache, std::string_view svg,
                                                     std::pair<int, int> size, const std::string& key) {
   MadeRaster made;
-  if (std::optional<Image> cached = cache.load(key)) {
-    made.image = std::move(*cached);
-    made.fromCache = true;
-    return made;
-  }
+  made.cached = cache.load(key);
+  if (made.cached) return made;
   SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, size.first, size.second) : nullptr;
   if (in) SDL_RWclose(in);
@@ -290,8 +287,9 @@ RenderBackend::MadeRaster RenderBackend::makeRaster(const RasterCache& cache, st
 }
 
 TextureRef RenderBackend::textureFor(const std::string& file, const std::string& key, const MadeRaster& made) {
-  if (!made.fromCache) rasterCache.store(key, made.image);
-  const TextureRef ref = createTexture(made.image);
+  if (!made.cached) rasterCache.store(key, made.image);
+  const TextureRef ref = made.cached ? createTexture(made.cached->rgba(), made.cached->width(), made.cached->height())
+                                     : createTexture(made.image);
   if (!ref.valid())
     log.line("render: sprite 'art/" + file + "' could not be rasterised: " +
              (made.error.empty() ? std::string(SDL_GetError()) : made.error));
@@ -355,9 +353,14 @@ TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
 Vec2 RenderBackend::spriteLocalSize(const std::string& file) { return source(file).localSize; }
 
 TextureRef RenderBackend::createTexture(const Image& image) {
-  if (image.width <= 0 || image.height <= 0) return {};
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  return createTexture(image.rgba.data(), image.width, image.height);
+}
+
+TextureRef RenderBackend::createTexture(const std::uint8_t* rgba, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  // SDL only reads a surface it makes a texture from.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
   const TextureRef ref = adopt(s);
   if (s) SDL_FreeSurface(s);
   return ref;

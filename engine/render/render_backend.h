@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -110,8 +111,8 @@ class RenderBackend {
   };
   /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty).
   struct MadeRaster {
+    std::optional<MappedRaster> cached;
     Image image;
-    bool fromCache = false;
     std::string error;
   };
   struct PendingRaster {
@@ -123,6 +124,7 @@ class RenderBackend {
   };
   SpriteSource& source(const std::string& file);
   TextureRef adopt(SDL_Surface* surface);
+  TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
   /// Safe on any thread: touches no renderer state.
   static MadeRaster makeRaster(const RasterCache& cache, std::string_view svg, std::pair<int, int> size,
                                const std::string& key);

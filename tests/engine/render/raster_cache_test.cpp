@@ -101,6 +101,39 @@ TEST_F(RasterCacheTest, ABrokenEntryIsRasterisedAgainAndReplaced) {
   EXPECT_TRUE(RasterCache(log, cacheDir.string()).load(key));
 }
 
+TEST_F(RasterCacheTest, DamagedEntriesAreNotRead) {
+  auto entry = [](const char* magic, std::uint32_t width, std::uint32_t height, std::size_t pixelBytes) {
+    std::string bytes(magic, 4);
+    bytes.append(reinterpret_cast<const char*>(&width), sizeof width);
+    bytes.append(reinterpret_cast<const char*>(&height), sizeof height);
+    bytes.append(pixelBytes, '\x7f');
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"another format", entry("PRC1", 2, 2, 16)},
+      {"no width", entry("PRC2", 0, 2, 16)},
+      {"pixels missing", entry("PRC2", 2, 2, 15)},
+      {"bytes beyond the pixels", entry("PRC2", 2, 2, 17)},
+      {"a size beyond any raster, its pixels all there", entry("PRC2", 1u << 16, 1, std::size_t{4} << 16)},
+      {"header cut short", std::string("PRC2\x02\0", 6)},
+  };
+  std::filesystem::create_directories(cacheDir);
+  RasterCache cache(log, cacheDir.string());
+  for (const Case& c : cases) {
+    std::ofstream(cacheDir / "k-2x2.raster", std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_FALSE(cache.load("k-2x2")) << c.what;
+  }
+  std::ofstream(cacheDir / "k-2x2.raster", std::ios::binary | std::ios::trunc) << entry("PRC2", 2, 2, 16);
+  const std::optional<MappedRaster> whole = cache.load("k-2x2");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->width() * whole->height(), 4);
+  EXPECT_EQ(whole->rgba()[15], 0x7f);
+}
+
 TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenLogsOnceAndStillDraws) {
   std::ofstream(content / "not_a_folder") << "x";
   cacheDir = content / "not_a_folder" / "cache";
