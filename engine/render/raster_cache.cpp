@@ -54,13 +54,13 @@ std::string RasterCache::key(std::string_view svgBytes, int width, int height) {
 
 std::string RasterCache::entryPath(const std::string& key) const { return (fs::path(dir) / (key + ".raster")).string(); }
 
-MappedRaster::~MappedRaster() {
+RasterCache::Mapped::~Mapped() {
   if (mapping) ::munmap(mapping, length);
 }
 
-MappedRaster::MappedRaster(MappedRaster&& other) noexcept { *this = std::move(other); }
+RasterCache::Mapped::Mapped(Mapped&& other) noexcept { *this = std::move(other); }
 
-MappedRaster& MappedRaster::operator=(MappedRaster&& other) noexcept {
+RasterCache::Mapped& RasterCache::Mapped::operator=(Mapped&& other) noexcept {
   if (this == &other) return *this;
   if (mapping) ::munmap(mapping, length);
   mapping = std::exchange(other.mapping, nullptr);
@@ -71,13 +71,13 @@ MappedRaster& MappedRaster::operator=(MappedRaster&& other) noexcept {
   return *this;
 }
 
-std::optional<MappedRaster> RasterCache::load(const std::string& key) const {
+std::optional<RasterCache::Mapped> RasterCache::load(const std::string& key) const {
   if (dir.empty()) return std::nullopt;
   const int fd = ::open(entryPath(key).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   const bool sized = ::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) > kHeaderBytes;
-  MappedRaster raster;
+  Mapped raster;
   if (sized) {
     raster.length = static_cast<std::size_t>(info.st_size);
     // Populated here, on the reading thread, so that whoever copies the pixels takes no faults.

@@ -111,7 +111,7 @@ class RenderBackend {
   };
   /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty).
   struct MadeRaster {
-    std::optional<MappedRaster> cached;
+    std::optional<RasterCache::Mapped> cached;
     Image image;
     std::string error;
   };

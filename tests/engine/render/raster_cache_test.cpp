@@ -128,7 +128,7 @@ TEST_F(RasterCacheTest, DamagedEntriesAreNotRead) {
     EXPECT_FALSE(cache.load("k-2x2")) << c.what;
   }
   std::ofstream(cacheDir / "k-2x2.raster", std::ios::binary | std::ios::trunc) << entry("PRC2", 2, 2, 16);
-  const std::optional<MappedRaster> whole = cache.load("k-2x2");
+  const std::optional<RasterCache::Mapped> whole = cache.load("k-2x2");
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->width() * whole->height(), 4);
   EXPECT_EQ(whole->rgba()[15], 0x7f);
