@@ -4,7 +4,6 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/replace_file.h"
 
 namespace pelloran {
 namespace fs = std::filesystem;
@@ -103,25 +103,14 @@ std::optional<RasterCache::Mapped> RasterCache::load(const std::string& key) con
 
 void RasterCache::store(const std::string& key, const Image& image) {
   if (dir.empty() || failed || image.width <= 0 || image.height <= 0) return;
-  std::error_code error;
-  fs::create_directories(dir, error);
-  // Written aside and renamed into place, so a second game starting at the same time never
-  // reads half an entry.
-  const std::string path = entryPath(key);
-  const std::string partial = path + "." + std::to_string(::getpid()) + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    const std::uint32_t width = static_cast<std::uint32_t>(image.width);
-    const std::uint32_t height = static_cast<std::uint32_t>(image.height);
-    out.write(kMagic.data(), kMagic.size());
-    out.write(reinterpret_cast<const char*>(&width), sizeof width);
-    out.write(reinterpret_cast<const char*>(&height), sizeof height);
-    out.write(reinterpret_cast<const char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size()));
-    if (!out.flush()) error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) fs::rename(partial, path, error);
-  if (!error) return;
-  fs::remove(partial, error);
+  std::error_code ignored;
+  fs::create_directories(dir, ignored);
+  const std::uint32_t width = static_cast<std::uint32_t>(image.width);
+  const std::uint32_t height = static_cast<std::uint32_t>(image.height);
+  const auto bytesOf = [](const auto& value) { return std::string_view(reinterpret_cast<const char*>(&value), sizeof value); };
+  const std::string_view pixels(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+  if (!replaceFile(entryPath(key), {std::string_view(kMagic.data(), kMagic.size()), bytesOf(width), bytesOf(height), pixels}))
+    return;
   failed = true;
   log.line("render: rasters are not cached in '" + dir + "' (cannot write there); rasterising each start");
 }

@@ -465,6 +465,12 @@ void RenderBackend::fillRect(Vec2 topLeft, Vec2 size, Color color) {
   SDL_RenderFillRectF(renderer, &r);
 }
 
+void RenderBackend::clipToContent() {
+  const PixelRect area = view.contentRect();
+  const SDL_Rect content{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer, &content);
+}
+
 void RenderBackend::clearFrame(Color background) {
   const PixelRect area = view.contentRect();
   const SDL_Rect content{area.x, area.y, area.w, area.h};
@@ -485,7 +491,7 @@ void RenderBackend::clearFrame(Color background) {
   }
   countFilled(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w),
               static_cast<float>(area.y + area.h), static_cast<double>(area.w) * static_cast<double>(area.h));
-  SDL_RenderSetClipRect(renderer, &content);
+  clipToContent();
 }
 
 void RenderBackend::copyFrame(SDL_Texture* frame) {
@@ -493,9 +499,7 @@ void RenderBackend::copyFrame(SDL_Texture* frame) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderCopy(renderer, frame, nullptr, nullptr);
   countFilled(0.0f, 0.0f, size.x, size.y, static_cast<double>(size.x) * static_cast<double>(size.y));
-  const PixelRect area = view.contentRect();
-  const SDL_Rect content{area.x, area.y, area.w, area.h};
-  SDL_RenderSetClipRect(renderer, &content);
+  clipToContent();
 }
 
 Image RenderBackend::readContent() const {

@@ -125,6 +125,8 @@ class RenderBackend {
   SpriteSource& source(const std::string& file);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
+  /// Drawing from here on is clipped to the design area.
+  void clipToContent();
   /// Safe on any thread: touches no renderer state.
   static MadeRaster makeRaster(const RasterCache& cache, std::string_view svg, std::pair<int, int> size,
                                const std::string& key);

@@ -2,13 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/replace_file.h"
 
 namespace pelloran {
 
@@ -135,18 +136,10 @@ void FontSettingsCache::store(const FontSettings& settings, const std::vector<st
         << (f.rightToLeft ? "rtl" : "ltr") << "\t" << f.regularPath << "\t" << f.regularIndex << "\t" << f.boldPath
         << "\t" << f.boldIndex << "\n";
   }
-  // Written aside and renamed into place: a second game starting meanwhile reads the old file
-  // or the new one, never half of one.
-  std::error_code error;
-  fs::create_directories(fs::path(file).parent_path(), error);
-  const std::string partial = file + "." + std::to_string(::getpid()) + ".part";
-  {
-    std::ofstream part(partial, std::ios::trunc);
-    part << out.str();
-    if (!part.flush()) error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) fs::rename(partial, file, error);
-  if (error) fs::remove(partial, error);
+  std::error_code ignored;
+  fs::create_directories(fs::path(file).parent_path(), ignored);
+  // Not kept: the next start looks the fonts up again.
+  (void)replaceFile(file, {out.str()});
 }
 
 FontSettings FontSettingsCache::lookUp() const {

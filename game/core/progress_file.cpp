@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/replace_file.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/level_stars.h"
 #include "game/core/levels.h"
@@ -66,21 +67,8 @@ bool importProgress(std::string_view text, KeyValueStore& store, std::string& er
 }
 
 bool exportProgressFile(const std::string& path, const KeyValueStore& store, std::string& error) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << exportProgress(store);
-    out.flush();
-    if (!out) {
-      error = "cannot write " + partial;
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
-  if (ec) {
-    error = "cannot write " + path + ": " + ec.message();
-    std::filesystem::remove(partial, ec);
+  if (const std::error_code failed = replaceFile(path, {exportProgress(store)})) {
+    error = "cannot write " + path + ": " + failed.message();
     return false;
   }
   return true;
