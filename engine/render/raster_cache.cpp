@@ -7,10 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/replace_file.h"
@@ -54,47 +50,20 @@ std::string RasterCache::key(std::string_view svgBytes, int width, int height) {
 
 std::string RasterCache::entryPath(const std::string& key) const { return (fs::path(dir) / (key + ".raster")).string(); }
 
-RasterCache::Mapped::~Mapped() {
-  if (mapping) ::munmap(mapping, length);
-}
-
-RasterCache::Mapped::Mapped(Mapped&& other) noexcept { *this = std::move(other); }
-
-RasterCache::Mapped& RasterCache::Mapped::operator=(Mapped&& other) noexcept {
-  if (this == &other) return *this;
-  if (mapping) ::munmap(mapping, length);
-  mapping = std::exchange(other.mapping, nullptr);
-  length = std::exchange(other.length, 0);
-  pixels = std::exchange(other.pixels, nullptr);
-  w = std::exchange(other.w, 0);
-  h = std::exchange(other.h, 0);
-  return *this;
-}
-
 std::optional<RasterCache::Mapped> RasterCache::load(const std::string& key) const {
   if (dir.empty()) return std::nullopt;
-  const int fd = ::open(entryPath(key).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  const bool sized = ::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) > kHeaderBytes;
-  Mapped raster;
-  if (sized) {
-    raster.length = static_cast<std::size_t>(info.st_size);
-    // Populated here, on the reading thread, so that whoever copies the pixels takes no faults.
-    void* at = ::mmap(nullptr, raster.length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    raster.mapping = at == MAP_FAILED ? nullptr : at;
-  }
-  ::close(fd);
-  if (!raster.mapping) return std::nullopt;
-  const auto* bytes = static_cast<const std::uint8_t*>(raster.mapping);
+  std::optional<MappedFile> file = MappedFile::open(entryPath(key));
+  if (!file || file->bytes().size() <= kHeaderBytes) return std::nullopt;
+  const std::uint8_t* bytes = file->bytes().data();
   std::uint32_t width = 0, height = 0;
   std::memcpy(&width, bytes + kMagic.size(), sizeof width);
   std::memcpy(&height, bytes + kMagic.size() + sizeof width, sizeof height);
   // The key names the size asked for; the rasteriser may round a side, so the entry keeps its own.
   if (std::memcmp(bytes, kMagic.data(), kMagic.size()) != 0 || width == 0 || height == 0 || width > kMostPixels ||
-      height > kMostPixels ||
-      raster.length != kHeaderBytes + pixelBytes(width, height))
+      height > kMostPixels || file->bytes().size() != kHeaderBytes + pixelBytes(width, height))
     return std::nullopt;
+  Mapped raster;
+  raster.file = std::move(*file);
   raster.w = static_cast<int>(width);
   raster.h = static_cast<int>(height);
   raster.pixels = bytes + kHeaderBytes;

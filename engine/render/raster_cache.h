@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/mapped_file.h"
 #include "engine/render/render_types.h"
 
 namespace pelloran {
@@ -22,13 +23,6 @@ class RasterCache {
   /// system's file cache's, shared and dropped under memory pressure, rather than the game's.
   class Mapped {
    public:
-    Mapped() = default;
-    ~Mapped();
-    Mapped(Mapped&& other) noexcept;
-    Mapped& operator=(Mapped&& other) noexcept;
-    Mapped(const Mapped&) = delete;
-    Mapped& operator=(const Mapped&) = delete;
-
     int width() const { return w; }
     int height() const { return h; }
     /// Rows of RGBA bytes, top first, without padding.
@@ -36,8 +30,7 @@ class RasterCache {
 
    private:
     friend class RasterCache;
-    void* mapping = nullptr;
-    std::size_t length = 0;
+    MappedFile file;
     const std::uint8_t* pixels = nullptr;
     int w = 0;
     int h = 0;

@@ -1,7 +1,6 @@
 #include "engine/text/font_settings_cache.h"
 
 #include <fontconfig/fontconfig.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/file_stamp.h"
 #include "engine/core/replace_file.h"
 
 namespace pelloran {
@@ -18,14 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHeader = "pelloran-fonts 1";
-
-// A path's time stamp and size, or "missing": a folder or file that appears later counts too.
-std::string stamp(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return "missing";
-  return std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + "." +
-         std::to_string(info.st_size);
-}
 
 std::string environmentLine() {
   std::string line;
@@ -104,7 +96,7 @@ std::optional<FontSettings> FontSettingsCache::load() const {
   while (std::getline(in, line)) {
     const std::vector<std::string> f = fields(line);
     if (f.size() == 3 && f[0] == "watch") {
-      if (stamp(f[2]) != f[1]) return std::nullopt;
+      if (fileStamp(f[2]) != f[1]) return std::nullopt;
     } else if (std::optional<FontFaceSetting> face = faceFrom(f)) {
       settings.faces.push_back(std::move(*face));
     } else {
@@ -127,7 +119,7 @@ void FontSettingsCache::store(const FontSettings& settings, const std::vector<st
   out << kHeader << "\nrequest\t" << FontSettings::defaultsRequest() << "\nenvironment\t" << environmentLine() << "\n";
   for (const std::string& path : paths) {
     if (!fitsOnALine(path)) return;
-    out << "watch\t" << stamp(path) << "\t" << path << "\n";
+    out << "watch\t" << fileStamp(path) << "\t" << path << "\n";
   }
   for (const FontFaceSetting& f : settings.faces) {
     for (const std::string* field : {&f.name, &f.script, &f.package, &f.language, &f.regularPath, &f.boldPath})
