@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -23,7 +24,9 @@ std::uint64_t viewDigest(const ViewMapping& v, Color background) {
 
 }  // namespace
 
-BackdropCache::BackdropCache(RenderBackend& b, Log& l) : backend(b), log(l) {}
+BackdropCache::BackdropCache(RenderBackend& b, Log& l, const std::string& keepFolder) : backend(b), log(l) {
+  if (!keepFolder.empty()) kept.emplace(log, keepFolder, backend.name());
+}
 
 BackdropCache::~BackdropCache() { releaseTarget(); }
 
@@ -78,18 +81,63 @@ bool BackdropCache::ensureTarget() {
 
 void BackdropCache::compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context,
                             Color background) {
+  const std::span<Drawable* const> composed = ordered.first(count);
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
   backend.clearFrame(background);
-  for (std::size_t i = 0; i < count; ++i) ordered[i]->draw(context);
+  backend.listFilesDrawn(keepNext ? &composedFiles : nullptr);
+  for (Drawable* d : composed) d->draw(context);
+  backend.listFilesDrawn(nullptr);
   SDL_SetRenderTarget(sdl, nullptr);
   held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
   valid = true;
 }
 
+std::size_t BackdropCache::adoptKept(std::span<Drawable* const> ordered, Color background) {
+  if (!on || !kept) return 0;
+  firstView = viewDigest(backend.view, background);
+  readSignatures(ordered);
+  firstSignatures.clear();
+  for (const Held& h : current) firstSignatures.push_back(h.signature);
+  keepNext = !firstSignatures.empty();
+  const Vec2 size = backend.outputSize();
+  std::optional<KeptBackdrop::Picture> picture =
+      keepNext ? kept->load(firstView, firstSignatures, static_cast<int>(size.x), static_cast<int>(size.y)) : std::nullopt;
+  if (!picture || !ensureTarget() || SDL_UpdateTexture(target, nullptr, picture->pixels, targetWidth * 4) != 0) return 0;
+  keepNext = false;
+  fromKept = true;
+  held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(picture->held));
+  heldView = firstView;
+  valid = true;
+  return picture->held;
+}
+
+void BackdropCache::keepIfFirst() {
+  if (heldView != firstView || held.size() > firstSignatures.size()) return;
+  std::vector<std::uint64_t> digests;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i].signature != firstSignatures[i]) return;
+    digests.push_back(held[i].signature);
+  }
+  keepNext = false;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight) * 4);
+  SDL_Renderer* sdl = backend.sdl();
+  SDL_SetRenderTarget(sdl, target);
+  const bool read = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), targetWidth * 4) == 0;
+  SDL_SetRenderTarget(sdl, nullptr);
+  if (read) kept->store(firstView, digests, composedFiles, targetWidth, targetHeight, pixels);
+  composedFiles.clear();
+}
+
+void BackdropCache::leaveKept(std::span<Drawable* const> ordered, RenderContext& context) {
+  // Drawn again, the drawables a kept backdrop held need the rasters their start went without.
+  if (std::exchange(fromKept, false)) context.nameRasters(ordered);
+}
+
 BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, RenderContext& context,
                                           Color background) {
   if (!on) {
+    leaveKept(ordered, context);
     backend.clearFrame(background);
     return {};
   }
@@ -102,6 +150,7 @@ BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, Re
     backend.copyFrame(target);
     return Start{held.size(), false};
   }
+  leaveKept(ordered, context);
   // A view or a drawable that changes this frame may change again the next: drawn directly
   // until it has held still for a frame.
   if (!viewStill || still == 0 || !ensureTarget()) {
@@ -111,6 +160,7 @@ BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, Re
   }
   heldView = view;
   compose(ordered, still, context, background);
+  if (keepNext) keepIfFirst();
   backend.copyFrame(target);
   return Start{still, true};
 }

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/kept_backdrop.h"
 
 struct SDL_Texture;
 
@@ -28,9 +31,13 @@ class RenderContext;
 /// composed again when the view (camera position, zoom, output size, background) changes, or when
 /// a held drawable's digest changes. Where the SDL renderer has
 /// no render targets every frame is drawn directly.
+///
+/// With a folder to keep it in, the first backdrop composed for a start's first view is kept
+/// (KeptBackdrop), and a later start that begins with the same view and drawables starts from it.
 class BackdropCache {
  public:
-  BackdropCache(RenderBackend& backend, Log& log);
+  /// Keeps a start's first backdrop in `keepFolder` (none when empty).
+  BackdropCache(RenderBackend& backend, Log& log, const std::string& keepFolder = {});
   ~BackdropCache();
   BackdropCache(const BackdropCache&) = delete;
   BackdropCache& operator=(const BackdropCache&) = delete;
@@ -47,6 +54,11 @@ class BackdropCache {
     /// The texture was composed this frame (the held drawables were drawn into it).
     bool composed = false;
   };
+  /// For a start's first frame, before its rasters are named: when the kept backdrop shows this
+  /// view and the leading drawables of `ordered`, begin() starts from it; returns how many it
+  /// holds (their rasters are not needed now). Otherwise the first backdrop composed for this
+  /// view and these drawables is kept.
+  std::size_t adoptKept(std::span<Drawable* const> ordered, Color background);
   /// Starts the frame: the background, then as many leading drawables of `ordered` (in draw
   /// order) as the texture holds or can now hold.
   Start begin(std::span<Drawable* const> ordered, RenderContext& context, Color background);
@@ -63,6 +75,11 @@ class BackdropCache {
   bool holdsCurrent(std::uint64_t view) const;
   bool ensureTarget();
   void compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context, Color background);
+  /// When the texture came from the kept backdrop and is given up: names the rasters its
+  /// drawables went without, so they are made side by side rather than one by one.
+  void leaveKept(std::span<Drawable* const> ordered, RenderContext& context);
+  /// Keeps what was just composed when it shows the first frame's view and leading drawables.
+  void keepIfFirst();
   void releaseTarget();
 
   RenderBackend& backend;
@@ -79,6 +96,17 @@ class BackdropCache {
   /// This frame's leading digests, and the view of the frame before.
   std::vector<Held> current;
   std::uint64_t lastView = 0;
+
+  std::optional<KeptBackdrop> kept;
+  /// The start's first view and leading digests: what a kept backdrop is made for.
+  std::uint64_t firstView = 0;
+  std::vector<std::uint64_t> firstSignatures;
+  /// A backdrop composed for them is still to be kept.
+  bool keepNext = false;
+  /// The texture came from the kept backdrop: its drawables may lack rasters.
+  bool fromKept = false;
+  /// The art files of the composition being kept.
+  std::vector<std::string> composedFiles;
 };
 
 }  // namespace pelloran

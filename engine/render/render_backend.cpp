@@ -1,5 +1,6 @@
 #include "engine/render/render_backend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -329,7 +330,14 @@ void RenderBackend::releaseUndrawn(SpriteSource& src) {
   }
 }
 
+void RenderBackend::noteFileDrawn(const std::string& file) {
+  const std::string path = contentFilePath(art, file);
+  if (!path.empty() && std::find(filesDrawn->begin(), filesDrawn->end(), path) == filesDrawn->end())
+    filesDrawn->push_back(path);
+}
+
 TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
+  if (filesDrawn) noteFileDrawn(file);
   SpriteSource& src = source(file);
   if (!src.loaded) return {};
   if (!src.svg) return src.decoded;

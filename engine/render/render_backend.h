@@ -76,6 +76,9 @@ class RenderBackend {
   /// Waits for the rasters asked for since beginPrefetch() and makes their textures.
   void finishPrefetch();
   Vec2 spriteLocalSize(const std::string& file);
+  /// Until called again with none, the path of every art file a sprite is drawn from is added
+  /// to `into` (each once).
+  void listFilesDrawn(std::vector<std::string>* into) { filesDrawn = into; }
   TextureRef createTexture(const Image& image);
   void releaseTexture(TextureRef& texture);
   SDL_Texture* texture(TextureRef ref) const;
@@ -134,6 +137,7 @@ class RenderBackend {
   /// Keeps a freshly rasterised image in the cache and makes its texture (logged when none).
   TextureRef textureFor(const std::string& file, const std::string& key, const MadeRaster& made);
   void releaseUndrawn(SpriteSource& src);
+  void noteFileDrawn(const std::string& file);
   void countFilled(float left, float top, float right, float bottom, double area);
 
   Log& log;
@@ -152,6 +156,7 @@ class RenderBackend {
   RasterCache rasterCache;
   bool prefetching = false;
   std::vector<PendingRaster> pending;
+  std::vector<std::string>* filesDrawn = nullptr;
   HeapWarmup heapWarmup;
   std::uint64_t frame = 0;
   double filled = 0.0;

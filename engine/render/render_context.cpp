@@ -1,5 +1,6 @@
 #include "engine/render/render_context.h"
 
+#include "engine/render/drawable.h"
 #include "engine/render/render_backend.h"
 
 namespace pelloran {
@@ -21,6 +22,12 @@ TextureRef RenderContext::sprite(const std::string& file, Vec2 pixelSize) { retu
 Vec2 RenderContext::spriteLocalSize(const std::string& file) { return target.spriteLocalSize(file); }
 TextureRef RenderContext::createTexture(const Image& image) { return target.createTexture(image); }
 void RenderContext::releaseTexture(TextureRef& texture) { target.releaseTexture(texture); }
+
+void RenderContext::nameRasters(std::span<Drawable* const> drawables) {
+  target.beginPrefetch();
+  for (Drawable* d : drawables) d->draw(*this);
+  target.finishPrefetch();
+}
 
 // While the backend gathers the rasters a frame needs, drawing goes nowhere.
 void RenderContext::drawTexture(const TextureQuad& quad) {

@@ -7,6 +7,7 @@
 
 namespace pelloran {
 
+class Drawable;
 class Engine;
 class RenderBackend;
 
@@ -40,6 +41,9 @@ class RenderContext {
   /// Uploads an image as a texture (text, generated art); release it when done.
   TextureRef createTexture(const Image& image);
   void releaseTexture(TextureRef& texture);
+  /// Draws nothing: names the rasters `drawables` lack, has them made side by side, and makes
+  /// their textures, so that drawing them next takes no wait per raster.
+  void nameRasters(std::span<Drawable* const> drawables);
 
   void drawTexture(const TextureQuad& quad);
   /// Triangles (three indices each) in output pixels, textured (or plain when invalid).

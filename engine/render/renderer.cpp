@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -51,7 +52,7 @@ Renderer::Renderer(Engine& e, const std::function<void()>& windowOpened)
       ownBackend(std::make_unique<RenderBackend>(e.log(), e.config().contentDir + "/art", e.config().cacheDir,
                                                  e.config().headless, e.config().fullscreen, windowOpened)),
       backend(ownBackend.get()),
-      backdrop(std::make_unique<BackdropCache>(*backend, e.log())),
+      backdrop(std::make_unique<BackdropCache>(*backend, e.log(), e.config().cacheDir)),
       debugLines(std::make_unique<DebugLines>()),
       fragments(std::make_unique<FragmentDrawer>(e)) {
   addDrawable(*fragments);
@@ -222,16 +223,16 @@ void Renderer::renderFrame() {
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
-  if (drawablesAdded) {
-    // A pass that draws nothing names every raster the new drawables lack, so they are read or
-    // rasterised side by side before the frame is drawn with them.
-    drawablesAdded = false;
-    backend->beginPrefetch();
-    for (const Item& item : items) item.drawable->draw(context);
-    backend->finishPrefetch();
-  }
   ordered.clear();
   for (const Item& item : items) ordered.push_back(item.drawable);
+  // A start may show its first frame from the backdrop an earlier start kept: the drawables it
+  // holds need no rasters yet.
+  const std::size_t kept = std::exchange(firstFrame, false) ? backdrop->adoptKept(ordered, background) : 0;
+  if (std::exchange(drawablesAdded, false)) {
+    // A pass that draws nothing names every raster the new drawables lack, so they are read or
+    // rasterised side by side before the frame is drawn with them.
+    context.nameRasters(std::span<Drawable* const>(ordered).subspan(kept));
+  }
   const BackdropCache::Start start = backdrop->begin(ordered, context, background);
   for (std::size_t i = start.drawn; i < ordered.size(); ++i) ordered[i]->draw(context);
   stats.drawn = static_cast<int>(items.size());

@@ -152,6 +152,8 @@ class Renderer {
   std::uint64_t nextSequence = 1;
   /// A drawable came since the last frame: it may bring sprites without rasters.
   bool drawablesAdded = false;
+  /// The next frame is the first: it may start from a kept backdrop.
+  bool firstFrame = true;
   FrameStats stats;
   float labelScale = 1.0f;
   bool minimised = false;
