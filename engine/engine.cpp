@@ -462,13 +462,17 @@ void Engine::endFrame() {
 
 int Engine::run() {
   using Clock = std::chrono::steady_clock;
-  // Show the loaded scene at once; the first frame's work then opens the store and the sound.
-  if (!settings.headless) {
-    sceneRenderer->draw();
-    if (settings.printFirstFrameTime) printMonotonicTime("first frame");
-  }
+  const auto ranEnough = [this] { return settings.frames > 0 && clock.frameCount + heldFrames >= settings.frames; };
   Clock::time_point last = Clock::now();
-  while (!quitting) {
+  if (!settings.headless) {
+    // The first frame at once rather than a frame's time after the window opened, and as the
+    // scene's Start()s and first update leave it: drawn before them, it would flash the scene
+    // as stored (the splash's ball, a level's hidden panels) for a frame.
+    runFrame(1.0f / static_cast<float>(std::max(1, clock.targetFrameRate)));
+    if (settings.printFirstFrameTime) printMonotonicTime("first frame");
+    last = Clock::now();
+  }
+  while (!quitting && !ranEnough()) {
     if (settings.headless) {
       runFrame();
     } else {
@@ -478,7 +482,6 @@ int Engine::run() {
       runFrame(std::chrono::duration<float>(now - last).count());
       last = now;
     }
-    if (settings.frames > 0 && clock.frameCount + heldFrames >= settings.frames) quitting = true;
   }
   Renderer& shown = heldBy ? heldBy->picture() : *sceneRenderer;
   if (!settings.screenshotFile.empty() && !shown.saveScreenshot(settings.screenshotFile)) return 1;

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/reflector.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_test_support.h"
+#include "tests/support/scoped_env.h"
 
 namespace pelloran {
 namespace {
@@ -315,6 +317,41 @@ TEST(RendererWindow, WindowPathDrawsPresentsAndCapturesOnTheDummyDriver) {
   const Vec2 p = engine.renderer().windowToScreen(Vec2(0.0f, 0.0f));
   EXPECT_NEAR(p.x, 0.0f, 1e-3f);
   EXPECT_NEAR(p.y, 720.0f, 1e-3f);
+}
+
+
+/// Draws nothing; notes whether its start() had run when it was first drawn.
+class FirstDrawWatch : public DrawableComponent {
+ public:
+  static void reflect(TypeInfo& type) { Reflector<FirstDrawWatch>(type, "FirstDrawWatch"); }
+  void start() override { started = true; }
+  void draw(RenderContext&) override {
+    if (!drawn) drawnAfterStart = started;
+    drawn = true;
+  }
+  bool started = false;
+  bool drawn = false;
+  bool drawnAfterStart = false;
+};
+
+TEST(RendererWindow, AWindowsFirstFrameShowsTheSceneAsItsStartsLeftIt) {
+  const testing::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  const auto content = test::scratchContentDir("first_frame");
+  EngineConfig c;
+  c.quietLog = true;
+  c.contentDir = content.string();
+  c.dataDir = content.string();
+  c.frames = 1;
+  registerEngineComponents();
+  TypeRegistry::ensure<FirstDrawWatch>();
+  Engine engine(c);
+  if (!engine.renderer().hasWindow()) GTEST_SKIP() << "no dummy video driver in this SDL";
+  test::addMainCamera(engine);
+  const FirstDrawWatch& watch = engine.createObject("Watch").addComponent<FirstDrawWatch>();
+  EXPECT_EQ(engine.run(), 0);
+  EXPECT_TRUE(watch.drawn);
+  EXPECT_TRUE(watch.drawnAfterStart) << "drawn before Start(), the scene would show for a frame as stored";
+  EXPECT_EQ(engine.time().frameCount, 1) << "one frame asked for, the first shown among them";
 }
 
 }  // namespace
