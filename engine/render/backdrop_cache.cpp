@@ -81,12 +81,14 @@ bool BackdropCache::ensureTarget() {
 
 void BackdropCache::compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context,
                             Color background) {
-  const std::span<Drawable* const> composed = ordered.first(count);
+  // Only a composition for the first view can be kept: only its art files are listed.
+  const bool keeping = keepNext && heldView == firstView;
+  composedFiles.clear();
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
   backend.clearFrame(background);
-  backend.listFilesDrawn(keepNext ? &composedFiles : nullptr);
-  for (Drawable* d : composed) d->draw(context);
+  backend.listFilesDrawn(keeping ? &composedFiles : nullptr);
+  for (Drawable* d : ordered.first(count)) d->draw(context);
   backend.listFilesDrawn(nullptr);
   SDL_SetRenderTarget(sdl, nullptr);
   held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
@@ -126,7 +128,6 @@ void BackdropCache::keepIfFirst() {
   const bool read = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), targetWidth * 4) == 0;
   SDL_SetRenderTarget(sdl, nullptr);
   if (read) kept->store(firstView, digests, composedFiles, targetWidth, targetHeight, pixels);
-  composedFiles.clear();
 }
 
 void BackdropCache::leaveKept(std::span<Drawable* const> ordered, RenderContext& context) {
