@@ -95,6 +95,18 @@ void BackdropCache::compose(std::span<Drawable* const> ordered, std::size_t coun
   valid = true;
 }
 
+void BackdropCache::grow(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context) {
+  const bool keeping = keepNext && heldView == firstView;
+  SDL_Renderer* sdl = backend.sdl();
+  SDL_SetRenderTarget(sdl, target);
+  backend.clipToContent();
+  backend.listFilesDrawn(keeping ? &composedFiles : nullptr);
+  for (Drawable* d : ordered.subspan(held.size(), count - held.size())) d->draw(context);
+  backend.listFilesDrawn(nullptr);
+  SDL_SetRenderTarget(sdl, nullptr);
+  held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 std::size_t BackdropCache::adoptKept(std::span<Drawable* const> ordered, Color background) {
   if (!on || !kept) return 0;
   firstView = viewDigest(backend.view, background);
@@ -150,6 +162,12 @@ BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, Re
   if (holdsCurrent(view) && (still <= held.size() || !viewStill)) {
     backend.copyFrame(target);
     return Start{held.size(), false};
+  }
+  if (holdsCurrent(view)) {
+    grow(ordered, still, context);
+    if (keepNext) keepIfFirst();
+    backend.copyFrame(target);
+    return Start{still, true};
   }
   leaveKept(ordered, context);
   // A view or a drawable that changes this frame may change again the next: drawn directly

@@ -29,7 +29,8 @@ class RenderContext;
 /// A drawable is held only when its draw digest (Drawable::drawSignature) was the same in the
 /// frame before, so anything that moves, fades or animates is drawn afresh; the texture is
 /// composed again when the view (camera position, zoom, output size, background) changes, or when
-/// a held drawable's digest changes. Where the SDL renderer has
+/// a held drawable's digest changes; drawables that join the still run are drawn onto it. Where
+/// the SDL renderer has
 /// no render targets every frame is drawn directly.
 ///
 /// With a folder to keep it in, the first backdrop composed for a start's first view is kept
@@ -78,6 +79,9 @@ class BackdropCache {
   /// When the texture came from the kept backdrop and is given up: names the rasters its
   /// drawables went without, so they are made side by side rather than one by one.
   void leaveKept(std::span<Drawable* const> ordered, RenderContext& context);
+  /// The still run grew past what the texture holds, which is still on it: the newcomers up
+  /// to `count` are drawn onto it, which leaves what composing them all would.
+  void grow(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context);
   /// Keeps what was just composed when it shows the first frame's view and leading drawables.
   void keepIfFirst();
   void releaseTarget();

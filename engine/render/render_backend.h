@@ -93,6 +93,8 @@ class RenderBackend {
   /// Covers the whole target with `frame` (a texture of the output's size), drawing clipped to
   /// the design area after.
   void copyFrame(SDL_Texture* frame);
+  /// Drawing from here on is clipped to the design area.
+  void clipToContent();
 
   /// Reads the letterboxed design area of the render target.
   Image readContent() const;
@@ -128,8 +130,6 @@ class RenderBackend {
   SpriteSource& source(const std::string& file);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
-  /// Drawing from here on is clipped to the design area.
-  void clipToContent();
   /// Safe on any thread: touches no renderer state.
   static MadeRaster makeRaster(const RasterCache& cache, std::string_view svg, std::pair<int, int> size,
                                const std::string& key);

@@ -1,5 +1,6 @@
 // A start's first backdrop is kept in the cache folder, and the next start shows its first frame
-// from it: only while it would show exactly what drawing everything shows.
+// from it: only while it would show exactly what drawing everything shows. Drawables that come to
+// rest join the backdrop without the rest being drawn again.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ TEST_F(KeptBackdropTest, TheNextStartShowsItsFirstFrameFromTheKeptBackdrop) {
     EXPECT_TRUE(samePicture(cached, drawnInFull(s))) << "frame " << i;
   }
   EXPECT_EQ(fs::last_write_time(keptFile()), keptAt) << "a start that used the kept backdrop keeps no other";
+}
+
+TEST_F(KeptBackdropTest, ADrawableThatComesToRestIsDrawnOntoTheBackdropAlone) {
+  Start s = start();
+  frame(s);
+  frame(s);
+  const Renderer::FrameStats composing = s.renderer().lastFrameStats();
+  ASSERT_TRUE(composing.backdropComposed);
+  frame(s);
+  // The ball stops: the next frame finds it still and adds it to what the texture holds.
+  const Image growing = s.renderer().captureFrame();
+  const Renderer::FrameStats grown = s.renderer().lastFrameStats();
+  EXPECT_TRUE(grown.backdropComposed);
+  EXPECT_GT(grown.fromBackdrop, composing.fromBackdrop);
+  EXPECT_LT(grown.overdraw, composing.overdraw - 0.5) << "the sky and the hill are not drawn again";
+  EXPECT_TRUE(samePicture(growing, drawnInFull(s)));
 }
 
 TEST_F(KeptBackdropTest, AKeptBackdropThatWouldDifferIsNotUsed) {
