@@ -82,12 +82,13 @@ void LocalHttpServer::serve() {
     if (client < 0) continue;
     answer(client);
     ::close(client);
-    ++served;
   }
 }
 
 void LocalHttpServer::answer(int client) {
   readRequestHead(client);
+  // Counted before any answer goes out: a client that has its whole reply sees the count.
+  ++served;
   switch (behaviour) {
     case Behaviour::Reply:
       sendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +

@@ -28,7 +28,7 @@ class LocalHttpServer {
 
   /// "http://127.0.0.1:<port>/config.json".
   std::string address() const;
-  /// Requests served so far.
+  /// Requests read so far (each counted before its answer is sent).
   int requests() const { return served.load(); }
 
   /// An address on this machine where nothing listens (the connection is refused).
