@@ -79,32 +79,32 @@ bool BackdropCache::ensureTarget() {
   return true;
 }
 
+void BackdropCache::drawJoining(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context) {
+  // Only a composition for the first view can be kept: only its art files are listed.
+  backend.listFilesDrawn(keepNext && heldView == firstView ? &composedFiles : nullptr);
+  for (Drawable* d : ordered.subspan(held.size(), count - held.size())) d->draw(context);
+  backend.listFilesDrawn(nullptr);
+  held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void BackdropCache::compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context,
                             Color background) {
-  // Only a composition for the first view can be kept: only its art files are listed.
-  const bool keeping = keepNext && heldView == firstView;
-  composedFiles.clear();
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
   backend.clearFrame(background);
-  backend.listFilesDrawn(keeping ? &composedFiles : nullptr);
-  for (Drawable* d : ordered.first(count)) d->draw(context);
-  backend.listFilesDrawn(nullptr);
+  held.clear();
+  composedFiles.clear();
+  drawJoining(ordered, count, context);
   SDL_SetRenderTarget(sdl, nullptr);
-  held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
   valid = true;
 }
 
 void BackdropCache::grow(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context) {
-  const bool keeping = keepNext && heldView == firstView;
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
   backend.clipToContent();
-  backend.listFilesDrawn(keeping ? &composedFiles : nullptr);
-  for (Drawable* d : ordered.subspan(held.size(), count - held.size())) d->draw(context);
-  backend.listFilesDrawn(nullptr);
+  drawJoining(ordered, count, context);
   SDL_SetRenderTarget(sdl, nullptr);
-  held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 std::size_t BackdropCache::adoptKept(std::span<Drawable* const> ordered, Color background) {
@@ -127,18 +127,17 @@ std::size_t BackdropCache::adoptKept(std::span<Drawable* const> ordered, Color b
 }
 
 void BackdropCache::keepIfFirst() {
-  if (heldView != firstView || held.size() > firstSignatures.size()) return;
-  std::vector<std::uint64_t> digests;
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (held[i].signature != firstSignatures[i]) return;
-    digests.push_back(held[i].signature);
-  }
+  const auto sameDigest = [](const Held& h, std::uint64_t digest) { return h.signature == digest; };
+  if (heldView != firstView || held.size() > firstSignatures.size() ||
+      !std::equal(held.begin(), held.end(), firstSignatures.begin(), sameDigest))
+    return;
   keepNext = false;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight) * 4);
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
   const bool read = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), targetWidth * 4) == 0;
   SDL_SetRenderTarget(sdl, nullptr);
+  const std::span<const std::uint64_t> digests = std::span(firstSignatures).first(held.size());
   if (read) kept->store(firstView, digests, composedFiles, targetWidth, targetHeight, pixels);
 }
 
@@ -158,27 +157,26 @@ BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, Re
   const bool viewStill = view == lastView;
   lastView = view;
   const std::size_t still = readSignatures(ordered);
-  // A longer still run is worth composing again, but only once the view has held still too.
-  if (holdsCurrent(view) && (still <= held.size() || !viewStill)) {
+  const bool holds = holdsCurrent(view);
+  // A longer still run is worth holding, but only once the view has held still too.
+  if (holds && (still <= held.size() || !viewStill)) {
     backend.copyFrame(target);
     return Start{held.size(), false};
   }
-  if (holdsCurrent(view)) {
+  if (holds) {
     grow(ordered, still, context);
-    if (keepNext) keepIfFirst();
-    backend.copyFrame(target);
-    return Start{still, true};
+  } else {
+    leaveKept(ordered, context);
+    // A view or a drawable that changes this frame may change again the next: drawn directly
+    // until it has held still for a frame.
+    if (!viewStill || still == 0 || !ensureTarget()) {
+      valid = false;
+      backend.clearFrame(background);
+      return {};
+    }
+    heldView = view;
+    compose(ordered, still, context, background);
   }
-  leaveKept(ordered, context);
-  // A view or a drawable that changes this frame may change again the next: drawn directly
-  // until it has held still for a frame.
-  if (!viewStill || still == 0 || !ensureTarget()) {
-    valid = false;
-    backend.clearFrame(background);
-    return {};
-  }
-  heldView = view;
-  compose(ordered, still, context, background);
   if (keepNext) keepIfFirst();
   backend.copyFrame(target);
   return Start{still, true};

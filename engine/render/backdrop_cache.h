@@ -79,6 +79,9 @@ class BackdropCache {
   /// When the texture came from the kept backdrop and is given up: names the rasters its
   /// drawables went without, so they are made side by side rather than one by one.
   void leaveKept(std::span<Drawable* const> ordered, RenderContext& context);
+  /// Draws the drawables from the last one held up to `count` onto the current target and holds
+  /// them (listing their art files when the composition may be kept).
+  void drawJoining(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context);
   /// The still run grew past what the texture holds, which is still on it: the newcomers up
   /// to `count` are drawn onto it, which leaves what composing them all would.
   void grow(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context);

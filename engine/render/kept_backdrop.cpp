@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view kHeader = "pelloran-backdrop 1";
 constexpr std::string_view kPixelsLine = "\npixels\n";
-// A damaged file cannot name a picture whose byte count wraps around.
-constexpr int kMostPixels = 1 << 15;
 
 std::string hex(std::uint64_t value) {
   char text[17];
@@ -97,7 +95,7 @@ std::string KeptBackdrop::path() const { return (fs::path(dir) / "backdrop.kept"
 
 std::optional<KeptBackdrop::Picture> KeptBackdrop::load(std::uint64_t view, std::span<const std::uint64_t> leading,
                                                         int width, int height) const {
-  if (dir.empty() || width <= 0 || height <= 0 || width > kMostPixels || height > kMostPixels) return std::nullopt;
+  if (dir.empty() || width <= 0 || height <= 0) return std::nullopt;
   std::optional<MappedFile> file = MappedFile::open(path());
   if (!file) return std::nullopt;
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes().data()), file->bytes().size());
