@@ -577,6 +577,7 @@ std::vector<DebugLine> PhysicsWorld::debugLines() {
   const Color kinematicColor{0.4f, 0.5f, 1.0f, 1.0f};
   const Color triggerColor{1.0f, 0.9f, 0.2f, 1.0f};
   const Color contactColor{1.0f, 0.2f, 0.2f, 1.0f};
+  const Color jointColor{0.85f, 0.45f, 1.0f, 1.0f};
   for (b2Body* body = impl->world.GetBodyList(); body; body = body->GetNext()) {
     Color color = body->GetType() == b2_staticBody      ? staticColor
                   : body->GetType() == b2_kinematicBody ? kinematicColor
@@ -612,6 +613,8 @@ std::vector<DebugLine> PhysicsWorld::debugLines() {
     c->GetWorldManifold(&m);
     for (int i = 0; i < c->GetManifold()->pointCount; ++i) lines.push_back({fromB2(m.points[i]), fromB2(m.points[i]), contactColor});
   }
+  for (b2Joint* j = impl->world.GetJointList(); j; j = j->GetNext())
+    lines.push_back({fromB2(j->GetAnchorA()), fromB2(j->GetAnchorB()), jointColor});
   return lines;
 }
 

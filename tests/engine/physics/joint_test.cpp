@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -73,6 +75,10 @@ TEST_F(JointTest, HangingCrateSwingsOnItsRopeAndFallsWhenTheAnchorPieceIsKnocked
   seconds(1.0f);
   EXPECT_NEAR(crate.position().x, 0.0f, 0.01f) << "it hangs still";
   EXPECT_NEAR(crate.position().y, 3.0f, 0.05f);
+  const std::vector<DebugLine> lines = engine.physics().debugLines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DebugLine& l) {
+    return glm::distance(l.from, rope.worldConnectedAnchor()) < 0.01f && glm::distance(l.to, rope.worldAnchor()) < 0.01f;
+  })) << "the debug view draws the rope";
 
   crate.setVelocity(Vec2(3.0f, 0.0f));
   float right = 0.0f;

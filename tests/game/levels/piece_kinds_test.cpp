@@ -1,0 +1,113 @@
+// Every structure piece's template, turned to any angle: its art covers its collider, and it
+// shatters into fragments that keep its area and its angle.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/explodable.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/polygon_fracture.h"
+#include "engine/physics/shape_check.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/headless_engine.h"
+
+namespace pelloran {
+namespace {
+
+constexpr float kTurn = 30.0f;
+
+std::vector<std::string> pieceKinds() {
+  std::vector<std::string> kinds;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLORAN_CONTENT_DIR) + "/templates/pieces"))
+    kinds.push_back(entry.path().stem().string());
+  std::sort(kinds.begin(), kinds.end());
+  return kinds;
+}
+
+/// The parts of a piece that move by physics: those with a collider on a body.
+std::vector<GameObject*> bodyParts(GameObject& root) {
+  std::vector<GameObject*> parts;
+  if (root.getComponent<Collider>() && root.getComponent<Rigidbody2D>()) parts.push_back(&root);
+  for (const auto& child : root.children())
+    for (GameObject* part : bodyParts(*child)) parts.push_back(part);
+  return parts;
+}
+
+float outlineArea(const GameObject& part) {
+  const Collider& c = *part.getComponent<Collider>();
+  const Vec3 s = part.transform().lossyScale();
+  return polygonArea(c.outline()) * s.x * s.y;
+}
+
+class PieceKindTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine->loadSceneFromText(
+        "P", R"({"objects": [{"template": "pieces/)" + GetParam() + R"(", "position": [0, 3], "rotation": 30}]})",
+        "pieces.json"))
+        << engine->lastSceneError();
+    engine->physics().setGravity(Vec2(0.0f));
+    piece = engine->sceneRoots().front().get();
+  }
+  testing::HeadlessEngine engine;
+  GameObject* piece = nullptr;
+};
+
+TEST_P(PieceKindTest, ArtCoversTheColliderAtAnyAngle) {
+  const std::vector<GameObject*> parts = bodyParts(*piece);
+  ASSERT_FALSE(parts.empty());
+  for (GameObject* part : parts) {
+    SCOPED_TRACE(part->name());
+    auto* sprite = part->getComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const Vec2 half = 0.5f * sprite->localSize();
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (Vec2 p : part->getComponent<Collider>()->outline()) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    // The shape fills its art's frame: no invisible edge to bump into, no art that passes through.
+    EXPECT_NEAR(lo.x, -half.x, 0.02f);
+    EXPECT_NEAR(hi.x, half.x, 0.02f);
+    EXPECT_NEAR(lo.y, -half.y, 0.02f);
+    EXPECT_NEAR(hi.y, half.y, 0.02f);
+  }
+}
+
+TEST_P(PieceKindTest, ShattersIntoFragmentsThatKeepItsAreaAndAngle) {
+  for (GameObject* part : bodyParts(*piece)) {
+    SCOPED_TRACE(part->name());
+    const float area = outlineArea(*part);
+    const float angle = part->transform().angleZDegrees();
+    EXPECT_NEAR(angle, kTurn, 0.01f) << "the part turns with its piece";
+    const std::string fragmentName = part->name() + " fragment";
+    // Checked before any step: a part's fragments may knock the next part about.
+    part->addComponent<Explodable>().explode();
+    float fragmentArea = 0.0f;
+    int fragments = 0;
+    for (GameObject* f : engine->findObjectsWithTag("pig")) {
+      if (f->name() != fragmentName) continue;
+      ++fragments;
+      fragmentArea += outlineArea(*f);
+      EXPECT_NEAR(f->transform().angleZDegrees(), angle, 1e-3f);
+    }
+    EXPECT_GE(fragments, 2);
+    EXPECT_NEAR(fragmentArea, area, 0.01f * area);
+    for (GameObject* f : engine->findObjectsWithTag("pig")) engine->destroy(*f);
+    engine.frames(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPiece, PieceKindTest, ::testing::ValuesIn(pieceKinds()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pelloran
