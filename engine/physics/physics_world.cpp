@@ -436,11 +436,16 @@ void PhysicsWorld::buildPendingJoints() {
     b2Body* own = Impl::bodyOf(j->gameObject());
     GameObject* connected = j->connectedBody.get();
     b2Body* other = connected ? Impl::bodyOf(*connected) : impl->worldAnchor();
-    if (!own || !other) return false;  // a body not yet in the world: try again before the next step
+    // Colliders were built just before: an active object without a body has none to give.
+    const GameObject* missing = !own ? &j->gameObject() : !other && connected->activeInHierarchy() ? connected : nullptr;
+    const std::string problem = missing ? "'" + missing->name() + "' has no body to join"
+                                : own == other ? std::string("joins a body to itself")
+                                               : std::string();
+    if (problem.empty() && (!own || !other)) return false;  // the other piece is not shown yet
     j->queued = false;
-    if (own == other) {
-      engine.log().line("ERROR: " + j->gameObject().name() + " (" + j->typeInfo().name +
-                        "): joins a body to itself; joint left out");
+    if (!problem.empty()) {
+      engine.log().line("ERROR: " + j->gameObject().name() + " (" + j->typeInfo().name + "): " + problem +
+                        "; joint left out");
       j->broken = true;
       return true;
     }

@@ -181,15 +181,30 @@ TEST_F(JointTest, PieceShownLaterJoinsAsItWasPlaced) {
       << "the rope is as long as the scene placed it";
 }
 
-TEST_F(JointTest, JointToItsOwnBodyIsLeftOutWithOneError) {
-  engine.log().clear();
-  load(R"({"name": "Box", "position": [0, 1], "components": [{"type": "Rigidbody2D"},
-    {"type": "BoxCollider2D"}, {"type": "HingeJoint2D", "connectedBody": "/Box"}]})");
-  frames(2);
-  EXPECT_EQ(engine.physics().jointCount(), 0);
-  ASSERT_EQ(engine.log().lines().size(), 1u);
-  EXPECT_NE(engine.log().lines()[0].find("Box (HingeJoint2D): joins a body to itself"), std::string::npos)
-      << engine.log().lines()[0];
+TEST_F(JointTest, JointThatCannotJoinTwoBodiesIsLeftOutWithOneError) {
+  const struct {
+    const char* what;
+    const char* objects;
+    const char* expected;
+  } cases[] = {
+      {"its own body", R"({"name": "Box", "position": [0, 1], "components": [{"type": "Rigidbody2D"},
+        {"type": "BoxCollider2D"}, {"type": "HingeJoint2D", "connectedBody": "/Box"}]})",
+       "Box (HingeJoint2D): joins a body to itself; joint left out"},
+      {"a bodiless object", R"({"name": "Empty"}, {"name": "Box", "components": [{"type": "Rigidbody2D"},
+        {"type": "BoxCollider2D"}, {"type": "WeldJoint2D", "connectedBody": "/Empty"}]})",
+       "Box (WeldJoint2D): 'Empty' has no body to join; joint left out"},
+      {"on a bodiless object", R"({"name": "Hook", "components": [{"type": "DistanceJoint2D"}]})",
+       "Hook (DistanceJoint2D): 'Hook' has no body to join; joint left out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    load(c.objects);
+    engine.log().clear();
+    frames(3);
+    EXPECT_EQ(engine.physics().jointCount(), 0);
+    ASSERT_EQ(engine.log().lines().size(), 1u);
+    EXPECT_NE(engine.log().lines()[0].find(c.expected), std::string::npos) << engine.log().lines()[0];
+  }
 }
 
 struct BadJoint {
