@@ -15,7 +15,8 @@ using Json = nlohmann::json;
 /// The names of the structure's pieces and bottles, in the order the build-up shows them.
 std::vector<std::string> structureOrder(const SceneDocument& doc) {
   std::vector<std::string> order;
-  for (const Json& object : Json::parse(doc.text)["objects"])
+  const Json scene = Json::parse(doc.text);
+  for (const Json& object : scene["objects"])
     if (object.value("name", "") == "Structure")
       for (const Json& child : object["children"]) order.push_back(child["name"]);
   return order;
