@@ -4,19 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/explodable.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_fracture.h"
 #include "engine/physics/shape_check.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/game_app.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -103,6 +107,37 @@ TEST_P(PieceKindTest, ShattersIntoFragmentsThatKeepItsAreaAndAngle) {
     EXPECT_NEAR(fragmentArea, area, 0.01f * area);
     for (GameObject* f : engine->findObjectsWithTag("pig")) engine->destroy(*f);
     engine.frames(1);
+  }
+}
+
+// The demo of the new pieces, as a player sees it: the ball tips the seesaw, the crates hang on
+// their drawn rope and chain, the swing holds its box.
+TEST(JointsDemo, SeesawTipsAndTheHungPiecesHangOnDrawnRopes) {
+  registerGameComponents();
+  testing::HeadlessEngine engine;
+  ASSERT_TRUE(engine->loadSceneNow("JointsDemo")) << engine->lastSceneError();
+  auto part = [&](const char* path) {
+    GameObject* o = engine->find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  };
+  GameObject* seesaw = part("seesaw_wood/Plank");
+  GameObject* chained = part("crate_chain_stone/Crate");
+  GameObject* swingBox = part("box_ice");
+  ASSERT_TRUE(seesaw && chained && swingBox);
+  const Vec2 chainedAt = chained->transform().position2D();
+  const Vec2 boxAt = swingBox->transform().position2D();
+  engine.seconds(1.5f);  // the ball falls 7 units in 1.2 s
+  EXPECT_GT(std::abs(seesaw->transform().angleZDegrees()), 10.0f) << "the falling ball tipped it";
+  engine.seconds(2.5f);
+  EXPECT_LT(glm::distance(chained->transform().position2D(), chainedAt), 0.05f) << "it hangs from the beam";
+  EXPECT_LT(glm::distance(swingBox->transform().position2D(), boxAt), 0.05f) << "the swing holds its box";
+  for (const char* path : {"crate_rope_wood/Crate", "crate_chain_stone/Crate", "swing_ice/Plank"}) {
+    const auto* line = part(path)->getComponent<LineRenderer>();
+    const auto* rope = part(path)->getComponent<DistanceJoint2D>();
+    ASSERT_TRUE(line && rope) << path;
+    ASSERT_GE(line->positionCount(), 2) << path << ": the rope is drawn";
+    EXPECT_LT(glm::distance(Vec2(line->positions.front()), rope->worldConnectedAnchor()), 1e-3f) << path;
   }
 }
 
