@@ -1,5 +1,5 @@
 // Every structure piece's template, turned to any angle: its art covers its collider, and it
-// shatters into fragments that keep its area and its angle.
+// shatters into fragments that keep its area and its angle. And the new pieces' demo scene.
 
 #include <gtest/gtest.h>
 
