@@ -91,7 +91,8 @@ TEST_P(PieceKindTest, ShattersIntoFragmentsThatKeepItsAreaAndAngle) {
     SCOPED_TRACE(part->name());
     const float area = outlineArea(*part);
     const float angle = part->transform().angleZDegrees();
-    EXPECT_NEAR(angle, kTurn, 0.01f) << "the part turns with its piece";
+    const float own = part == piece ? 0.0f : angleZ(part->transform().localRotation());
+    EXPECT_NEAR(std::remainder(angle - own - kTurn, 360.0f), 0.0f, 0.01f) << "the part turns with its piece";
     const std::string fragmentName = part->name() + " fragment";
     // Checked before any step: a part's fragments may knock the next part about.
     part->addComponent<Explodable>().explode();
