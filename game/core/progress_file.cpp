@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/replace_file.h"
@@ -62,7 +64,10 @@ bool importProgress(std::string_view text, KeyValueStore& store, std::string& er
   std::map<int, int> stars;
   error = readStars(doc, stars);
   if (!error.empty()) return false;
-  for (const auto& [level, earned] : stars) storeBestStars(store, level, earned);
+  std::vector<std::pair<std::string, int>> raises;
+  for (const auto& [level, earned] : stars) raises.emplace_back(levelStarsKey(level), earned);
+  // One transaction: a kill leaves the whole import stored or none of it.
+  store.raiseInts(raises);
   return true;
 }
 
