@@ -122,14 +122,14 @@ Failure checkIntegrity(sqlite3* db) {
 }
 
 // Opens target and readies it for use; on failure nothing is left open.
-Failure openConnection(const std::string& target, bool inMemory, Log& log, Connection& out) {
+Failure openConnection(const std::string& target, bool inMemory, int busyTimeoutMs, Log& log, Connection& out) {
   sqlite3* raw = nullptr;
   int rc =
       sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection c;
   c.db.reset(raw);
   if (rc != SQLITE_OK) return failureOf(raw, rc);
-  sqlite3_busy_timeout(c.db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(c.db.get(), busyTimeoutMs);
   if (Failure f = checkIntegrity(c.db.get())) return f;
   if (!inMemory) {
     // WAL with a full sync on every commit keeps each committed write through a power cut.
@@ -160,6 +160,12 @@ Failure openConnection(const std::string& target, bool inMemory, Log& log, Conne
 bool isDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Another connection holds the lock: the file is fine, only busy.
+bool isLock(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool existsWithSideFiles(const std::string& path) {
@@ -286,8 +292,7 @@ Rows readableRows(const std::string& path) {
 struct KeyValueStore::Impl {
   Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
   ~Impl() {
-    if (connection.db) sqlite3_busy_timeout(connection.db.get(), kClosingBusyTimeoutMs);
-    locked = false;
+    waitForLock(kClosingBusyTimeoutMs);
     flush();
   }
   Impl(const Impl&) = delete;
@@ -317,6 +322,7 @@ struct KeyValueStore::Impl {
   Failure writePending();
   bool writeOne(const std::string& key, PendingWrite& pendingWrite);
   void reportWriteFailure(const Failure& failure);
+  void waitForLock(int milliseconds);
   bool reconnect();
   Failure carryOver(Rows rows);
 
@@ -326,9 +332,9 @@ struct KeyValueStore::Impl {
   // No file this session: none was asked for, its folder cannot be made, or it is damaged and
   // was left in place for the next start to carry over.
   bool memoryOnly = false;
-  // The last write found the file locked by another program: until one gets through, writes do
-  // not wait for the lock, so a frame is never held up by it.
-  bool locked = false;
+  // How long a write waits for another program's lock. Once one found the file locked, until
+  // one gets through, no write waits: a frame is never held up by it more than once.
+  int busyTimeoutMs = kBusyTimeoutMs;
   // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite. It
   // also holds what could not be written yet, so the game plays on with it. Another copy of the
   // game may change the file meanwhile, so nothing here is trusted over the file when writing.
@@ -358,8 +364,9 @@ void KeyValueStore::Impl::start() {
     startInMemory("cannot create folder " + parent.string() + ": " + ec.message());
     return;
   }
-  const Failure failure = openConnection(path, false, log, connection);
+  const Failure failure = openConnection(path, false, busyTimeoutMs, log, connection);
   if (!failure) return;
+  if (isLock(failure.code)) waitForLock(0);
   if (isDamage(failure.code) && fs::is_regular_file(path, ec))
     startFresh(failure);
   else
@@ -377,7 +384,7 @@ void KeyValueStore::Impl::startFresh(const Failure& damage) {
   }
   Rows readable = readableRows(aside);
   const std::size_t readableCount = readable.size();
-  Failure failure = openConnection(path, false, log, connection);
+  Failure failure = openConnection(path, false, busyTimeoutMs, log, connection);
   if (failure)
     cache = std::move(readable);
   else
@@ -510,10 +517,13 @@ Failure KeyValueStore::Impl::writePending() {
   return {};
 }
 
+void KeyValueStore::Impl::waitForLock(int milliseconds) {
+  busyTimeoutMs = milliseconds;
+  if (connection.db) sqlite3_busy_timeout(connection.db.get(), milliseconds);
+}
+
 void KeyValueStore::Impl::reportWriteFailure(const Failure& failure) {
-  const int primary = failure.code & 0xff;
-  locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-  if (locked) sqlite3_busy_timeout(connection.db.get(), 0);
+  if (isLock(failure.code)) waitForLock(0);
   if (lastWriteError.empty()) {
     const std::string others = pending.size() > 1 ? " and " + std::to_string(pending.size() - 1) + " more values" : "";
     log.line("store: could not save '" + pending.begin()->first + "'" + others + " in " + path + ": " + failure.message +
@@ -527,7 +537,10 @@ void KeyValueStore::Impl::reportWriteFailure(const Failure& failure) {
 bool KeyValueStore::Impl::reconnect() {
   if (memoryOnly) return false;
   Connection fresh;
-  if (openConnection(path, false, log, fresh)) return false;
+  if (Failure f = openConnection(path, false, busyTimeoutMs, log, fresh)) {
+    if (isLock(f.code)) waitForLock(0);
+    return false;
+  }
   connection = std::move(fresh);
   // What was read without the connection may be older than the file: read it again.
   std::erase_if(cache, [this](const auto& entry) { return !pending.contains(entry.first); });
@@ -549,8 +562,7 @@ void KeyValueStore::Impl::flush() {
     reportWriteFailure(f);
     return;
   }
-  if (locked) sqlite3_busy_timeout(connection.db.get(), kBusyTimeoutMs);
-  locked = false;
+  if (busyTimeoutMs == 0) waitForLock(kBusyTimeoutMs);
   if (!lastWriteError.empty()) log.line("store: " + path + " can be written again; every value is saved");
   lastWriteError.clear();
 }
