@@ -36,9 +36,10 @@ class RasterCache {
     int h = 0;
   };
 
-  /// What the entries may take together unless told otherwise: several sessions' sprites at a
-  /// few window sizes.
-  static constexpr std::uint64_t kDefaultCapBytes = std::uint64_t{64} << 20;
+  /// What the entries may take together unless told otherwise: a new player's first session at
+  /// 1280 × 720 (menus, the forest's first levels, their zooms) makes some 160 entries, 113 MiB,
+  /// so this keeps two window sizes warm.
+  static constexpr std::uint64_t kDefaultCapBytes = std::uint64_t{256} << 20;
 
   /// Entries live in `folder` (made on the first store); empty: no cache at all.
   RasterCache(Log& log, std::string folder, std::uint64_t capBytes = kDefaultCapBytes);
