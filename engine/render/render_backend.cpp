@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <fstream>
 #include <sstream>
 
 #include <SDL_image.h>
@@ -248,19 +247,17 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     log.line("render: sprite '" + file + "' is neither .svg nor .png; not drawn");
     return src;
   }
-  const std::string path = contentFilePath(art, file);
-  if (path.empty()) {
-    log.line("render: '" + file + "' is not a sprite name inside art/; not drawn");
-    return src;
+  std::string why;
+  switch (readContentFile(art, file, src.bytes, why)) {
+    case ContentRead::Missing:
+      log.line("render: sprite 'art/" + file + "' not found; not drawn");
+      return src;
+    case ContentRead::Refused:
+      log.line("render: sprite 'art/" + file + "' cannot be read (" + why + "); not drawn");
+      return src;
+    default:
+      break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log.line("render: sprite 'art/" + file + "' not found; not drawn");
-    return src;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  src.bytes = bytes.str();
   src.svg = svg;
   if (svg) {
     src.localSize = svgSize(src.bytes) / 100.0f;

@@ -19,8 +19,11 @@
 #include "engine/core/mapped_file.h"
 #include "engine/render/kept_backdrop.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/font_settings_cache.h"
 #include "engine/window_memory.h"
+#include "tests/engine/render/render_test_support.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -71,6 +74,19 @@ TEST(FilesThatAreNotFilesDeathTest, EveryReaderRefusesAFifoAndAnOversizedFileAtO
     std::string why;
     return readContentFile(dir.string(), "levels/2.json", text, why) == ContentRead::Refused && !why.empty();
   };
+  const auto spriteRefused = [](const fs::path& dir, Log&) {
+    EngineConfig config;
+    config.headless = true;
+    config.quietLog = true;
+    config.contentDir = dir.string();
+    config.dataDir = (dir / "data").string();
+    registerEngineComponents();
+    Engine engine(config);
+    test::addMainCamera(engine, Vec3(0.0f, 0.0f, -10.0f), 5.0f);
+    engine.createObject("Piped").addComponent<SpriteRenderer>().sprite = "piped.svg";
+    engine.renderer().captureFrame();
+    return engine.log().contains("sprite 'art/piped.svg' cannot be read (not a regular file)");
+  };
   const std::vector<Case> cases = {
       {"a FIFO as a raster entry", [&](const fs::path& d) { makeFifo(rasterEntry(d)); }, rasterRefused},
       {"an 8 GiB raster entry", [&](const fs::path& d) { makeSparseGiant(rasterEntry(d)); }, rasterRefused},
@@ -88,6 +104,7 @@ TEST(FilesThatAreNotFilesDeathTest, EveryReaderRefusesAFifoAndAnOversizedFileAtO
        },
        contentRefused},
       {"an 8 GiB content file", [](const fs::path& d) { makeSparseGiant(d / "levels" / "2.json"); }, contentRefused},
+      {"a FIFO as a sprite", [](const fs::path& d) { makeFifo(d / "art" / "piped.svg"); }, spriteRefused},
       {"a content file linked outside the content folder",
        [](const fs::path& d) {
          writeText(d.parent_path() / (d.filename().string() + "-outside.json"), "{}");
