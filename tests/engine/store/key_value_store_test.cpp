@@ -389,6 +389,7 @@ TEST_F(KeyValueStoreTest, AStoredBestIsNeverLoweredByWhatThisCopyReadBefore) {
     std::function<void()> beforeOpen;    // with the store's file closed
     std::function<void()> afterReading;  // with the store open, its 0 read
     std::function<void()> afterRaising;
+    const char* logPart;  // what the store says of it, if anything
   };
   std::unique_ptr<KeyValueStore> other;
   std::unique_ptr<OtherConnection> locker;
@@ -403,13 +404,13 @@ TEST_F(KeyValueStoreTest, AStoredBestIsNeverLoweredByWhatThisCopyReadBefore) {
          other = openStore();
          EXPECT_EQ(other->raiseInt("level2", 3), 3);
        },
-       closeOthers},
+       closeOthers, ""},
       {"a second copy imports progress", none,
        [&] {
          other = openStore();
          other->raiseInts({{"level2", 3}, {"level3", 2}});
        },
-       closeOthers},
+       closeOthers, ""},
       {"another program holds the lock over a log the store cannot read",
        [&] {
          // The 3 stays in the write-ahead log, which a read of the locked file does not see.
@@ -419,14 +420,16 @@ TEST_F(KeyValueStoreTest, AStoredBestIsNeverLoweredByWhatThisCopyReadBefore) {
                                   "INSERT INTO prefs VALUES ('level2', 3);"
                                   "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"));
        },
-       none, closeOthers},
+       none, closeOthers, "database is locked"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     saveProgress(file(), log);
+    log.clear();
     c.beforeOpen();
     auto store = openStore();
     EXPECT_EQ(store->getInt("level2"), 0);
+    EXPECT_EQ(countLinesWith(log, file(), c.logPart) > 0, *c.logPart != '\0');
     c.afterReading();
     const int kept = store->raiseInt("level2", 1);
     c.afterRaising();
