@@ -143,6 +143,8 @@ void Engine::clearScene() {
 
 void Engine::installScene(std::string name, std::vector<std::unique_ptr<GameObject>> built) {
   clearScene();
+  // A new scene shows what another copy of the game stored meanwhile (a store not open yet stays closed).
+  if (keyValueStore) keyValueStore->catchUp();
   sceneName = std::move(name);
   roots = std::move(built);
   // Everything exists before anything wakes, so awake() can find any object of the scene.

@@ -50,6 +50,7 @@ struct Connection {
   StatementPtr select;
   StatementPtr upsert;
   StatementPtr remove;
+  StatementPtr dataVersion;
 };
 
 // Why opening failed; code is SQLITE_OK when it did not.
@@ -151,6 +152,7 @@ Failure openConnection(const std::string& target, bool inMemory, int busyTimeout
                           c.upsert))
     return f;
   if (Failure f = prepare(c.db.get(), "DELETE FROM prefs WHERE key = ?1", c.remove)) return f;
+  if (Failure f = prepare(c.db.get(), "PRAGMA data_version", c.dataVersion)) return f;
   out = std::move(c);
   return {};
 }
@@ -323,6 +325,7 @@ struct KeyValueStore::Impl {
   bool writeOne(const std::string& key, PendingWrite& pendingWrite);
   void reportWriteFailure(const Failure& failure);
   void waitForLock(int milliseconds);
+  void forgetReadsIfChangedElsewhere();
   bool reconnect();
   Failure carryOver(Rows rows);
 
@@ -335,6 +338,9 @@ struct KeyValueStore::Impl {
   // How long a write waits for another program's lock. Once one found the file locked, until
   // one gets through, no write waits: a frame is never held up by it more than once.
   int busyTimeoutMs = kBusyTimeoutMs;
+  // PRAGMA data_version when the cache was last known to match the file: another connection's
+  // commit changes it, this one's do not.
+  sqlite3_int64 fileVersion = 0;
   // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite. It
   // also holds what could not be written yet, so the game plays on with it. Another copy of the
   // game may change the file meanwhile, so nothing here is trusted over the file when writing.
@@ -517,6 +523,16 @@ Failure KeyValueStore::Impl::writePending() {
   return {};
 }
 
+void KeyValueStore::Impl::forgetReadsIfChangedElsewhere() {
+  sqlite3_stmt* version = connection.dataVersion.get();
+  if (!version) return;
+  StatementUse use(version);
+  if (sqlite3_step(version) != SQLITE_ROW) return;
+  const sqlite3_int64 now = sqlite3_column_int64(version, 0);
+  if (std::exchange(fileVersion, now) == now) return;
+  std::erase_if(cache, [this](const auto& entry) { return !pending.contains(entry.first); });
+}
+
 void KeyValueStore::Impl::waitForLock(int milliseconds) {
   busyTimeoutMs = milliseconds;
   if (connection.db) sqlite3_busy_timeout(connection.db.get(), milliseconds);
@@ -645,6 +661,8 @@ std::vector<KeyValueStore::Entry> KeyValueStore::entries() const {
   }
   return out;
 }
+
+void KeyValueStore::catchUp() { impl->forgetReadsIfChangedElsewhere(); }
 
 bool KeyValueStore::persistent() const { return impl->connection.db && impl->pending.empty(); }
 

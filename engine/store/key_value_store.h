@@ -13,7 +13,7 @@ class Log;
 /// Saved preferences and progress: integers and texts by key, kept in one file.
 /// Every write is on disk when it returns, or logged and kept to be tried again at the next write
 /// and at the end; nothing here throws. Another copy of the game may write the same file: reads
-/// can lag behind it, raises never lower what it stored, and while it holds the file's lock
+/// lag behind it until catchUp(), raises never lower what it stored, and while it holds the file's lock
 /// writes wait for it only once, then queue without waiting until one gets through. Only a file SQLite finds corrupt or not a database is
 /// damaged: it is moved aside (never deleted), a new store started and every row still readable
 /// carried over. Any other failure leaves the file where it is and plays on from what can be read
@@ -69,6 +69,10 @@ class KeyValueStore {
   };
   /// Every key and its value, in key order: a copy of the whole store (a sandbox, a test's dump).
   std::vector<Entry> entries() const;
+
+  /// Reads again from the file what another copy of the game or an import changed since it was
+  /// read; one cheap query when nothing did. Between scenes, not every frame.
+  void catchUp();
 
   /// False while some value is only in memory and would be lost at exit.
   bool persistent() const;

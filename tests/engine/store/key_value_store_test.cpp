@@ -557,6 +557,27 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndSavesOnceThereIsRoomAgain) {
   expectTheFileKeptAndTheWriteRetried([&] { disk.fill(); }, [&] { disk.free(); });
 }
 
+TEST_F(KeyValueStoreTest, CatchingUpReadsWhatAnotherCopyStoredAndKeepsWhatIsNotWrittenYet) {
+  auto store = openStore();
+  store->setInt("SOUND", 1);
+  store->catchUp();
+  EXPECT_EQ(store->getInt("level2"), 0);
+  auto other = openStore();
+  other->setInt("level2", 3);
+  other->setInt("SOUND", 0);
+  EXPECT_EQ(store->getInt("level2"), 0) << "what was read stands until caught up";
+  store->catchUp();
+  EXPECT_EQ(store->getInt("level2"), 3);
+  EXPECT_EQ(store->getInt("SOUND"), 0);
+
+  OtherConnection locker(file());
+  ASSERT_TRUE(locker.exec("BEGIN IMMEDIATE"));
+  store->setInt("SOUND", 1);  // waits for the lock, then stays queued
+  store->catchUp();
+  EXPECT_EQ(store->getInt("SOUND"), 1) << "a value not written yet is not forgotten";
+  ASSERT_TRUE(locker.exec("ROLLBACK"));
+}
+
 TEST_F(KeyValueStoreTest, ADamagedStoreThatCannotBeReplacedOnAFullDiskIsCarriedOverAtTheNextStart) {
   std::string bytes = makeFullStoreBytes();
   bytes.resize(bytes.size() / 2);

@@ -52,6 +52,9 @@ TEST(TwoCopies, AClearAfterTheOtherCopyImportedMoreNeverLowersTheStars) {
       std::string error;
       ASSERT_TRUE(importProgressFile(progress, *importing, error)) << error;
     }
+    EXPECT_EQ(clearing->store().getInt(levelStarsKey(kLevel)), 0) << "within a scene, what was read stands";
+    ASSERT_TRUE(clearing->loadSceneNow(kLevelSelectScene)) << clearing->lastSceneError();
+    EXPECT_EQ(clearing->store().getInt(levelStarsKey(kLevel)), imported) << "the next scene shows the import";
 
     std::string error;
     std::unique_ptr<InputScript> script = InputScript::parse(readRecording("level9_clear.txt"), error);
@@ -59,9 +62,8 @@ TEST(TwoCopies, AClearAfterTheOtherCopyImportedMoreNeverLowersTheStars) {
     const InputScript* input = script.get();
     clearing->playInput(std::move(script));
     ASSERT_TRUE(clearing->loadSceneNow(levelSceneName(kLevel))) << clearing->lastSceneError();
-    for (int frame = 0; frame < 60 * 90 && !(input->finished() && clearing->store().getInt(levelStarsKey(kLevel)) > 0);
-         ++frame)
-      clearing.frames(1);
+    // The recording's header: the result is known after 1319 frames.
+    for (int frame = 0; frame < 60 * 90 && (frame < 1400 || !input->finished()); ++frame) clearing.frames(1);
     ASSERT_GE(Global::count, Global::target) << "the level was cleared";
     ASSERT_EQ(earnedStarsOnLevel(leftoverBalls(), kLevel), 1) << "with one star";
 
