@@ -662,7 +662,10 @@ std::vector<KeyValueStore::Entry> KeyValueStore::entries() const {
   return out;
 }
 
-void KeyValueStore::catchUp() { impl->forgetReadsIfChangedElsewhere(); }
+void KeyValueStore::catchUp() {
+  impl->flush();
+  impl->forgetReadsIfChangedElsewhere();
+}
 
 bool KeyValueStore::persistent() const { return impl->connection.db && impl->pending.empty(); }
 

@@ -70,8 +70,9 @@ class KeyValueStore {
   /// Every key and its value, in key order: a copy of the whole store (a sandbox, a test's dump).
   std::vector<Entry> entries() const;
 
-  /// Reads again from the file what another copy of the game or an import changed since it was
-  /// read; one cheap query when nothing did. Between scenes, not every frame.
+  /// Tries again the writes still queued (without waiting, when a lock held them up) and reads
+  /// again from the file what another copy of the game or an import changed since it was read;
+  /// one cheap query when nothing is queued or changed. Between scenes, not every frame.
   void catchUp();
 
   /// False while some value is only in memory and would be lost at exit.

@@ -575,7 +575,13 @@ TEST_F(KeyValueStoreTest, CatchingUpReadsWhatAnotherCopyStoredAndKeepsWhatIsNotW
   store->setInt("SOUND", 1);  // waits for the lock, then stays queued
   store->catchUp();
   EXPECT_EQ(store->getInt("SOUND"), 1) << "a value not written yet is not forgotten";
+  EXPECT_FALSE(store->persistent());
   ASSERT_TRUE(locker.exec("ROLLBACK"));
+  store->catchUp();
+  EXPECT_TRUE(store->persistent()) << "queued writes are tried again when catching up";
+  EXPECT_EQ(other->getInt("SOUND"), 0) << "the other copy's read stands";
+  other->catchUp();
+  EXPECT_EQ(other->getInt("SOUND"), 1);
 }
 
 TEST_F(KeyValueStoreTest, ADamagedStoreThatCannotBeReplacedOnAFullDiskIsCarriedOverAtTheNextStart) {
