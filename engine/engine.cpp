@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/audio/audio_system.h"
@@ -96,13 +94,16 @@ std::optional<SceneDocument> Engine::findSceneDocument(std::string_view name) co
   for (const SceneSource& source : sceneSources)
     if (std::optional<SceneDocument> doc = source(name)) return doc;
   const std::string file = "scenes/" + std::string(name) + ".json";
-  const std::string path = contentFilePath(settings.contentDir, file);
-  if (path.empty()) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return SceneDocument{text.str(), file, {}};
+  std::string text;
+  std::string why;
+  switch (readContentFile(settings.contentDir, file, text, why)) {
+    case ContentRead::Read:
+      return SceneDocument{std::move(text), file, {}};
+    case ContentRead::Refused:
+      return SceneDocument{{}, file, file + ": cannot be read (" + why + ")"};
+    default:
+      return std::nullopt;
+  }
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
@@ -142,6 +143,8 @@ void Engine::clearScene() {
 
 void Engine::installScene(std::string name, std::vector<std::unique_ptr<GameObject>> built) {
   clearScene();
+  // A new scene shows what another copy of the game stored meanwhile (a store not open yet stays closed).
+  if (keyValueStore) keyValueStore->catchUp();
   sceneName = std::move(name);
   roots = std::move(built);
   // Everything exists before anything wakes, so awake() can find any object of the scene.

@@ -1,12 +1,13 @@
 #include "engine/window_memory.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
+#include "engine/core/replace_file.h"
 #include "engine/render/renderer.h"
 
 namespace pelloran {
@@ -15,6 +16,8 @@ namespace {
 // A window smaller than this could not show a panel; larger than this is no real screen.
 constexpr int kMinSide = 160;
 constexpr int kMaxSide = 16384;
+// A placement is three short fields.
+constexpr std::size_t kMostBytes = 4096;
 
 bool sensibleSide(const nlohmann::json& value) {
   return value.is_number_integer() && value.get<long long>() >= kMinSide && value.get<long long>() <= kMaxSide;
@@ -23,9 +26,14 @@ bool sensibleSide(const nlohmann::json& value) {
 }  // namespace
 
 std::optional<WindowPlacement> readWindowPlacement(const std::string& file, Log& log) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::string text;
+  if (const std::string error = readRegularFile(file, kMostBytes, text); !error.empty()) {
+    // A first start has none; anything else in its place is worth a line.
+    if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+      log.line("window: " + file + " cannot be read (" + error + "); the window opens at its usual size");
+    return std::nullopt;
+  }
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object() || !sensibleSide(doc.value("width", nlohmann::json())) ||
       !sensibleSide(doc.value("height", nlohmann::json())) || !doc.value("fullscreen", nlohmann::json()).is_boolean()) {
     log.line("window: " + file + " is not a window placement; the window opens at its usual size");
@@ -39,11 +47,10 @@ bool writeWindowPlacement(const std::string& file, const WindowPlacement& placem
   const std::filesystem::path target = file;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
   const nlohmann::json doc = {{"width", placement.width}, {"height", placement.height}, {"fullscreen", placement.fullscreen}};
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << doc.dump(2) << '\n';
-  out.close();
-  if (!out) log.line("window: cannot write " + file + "; the window's size is not remembered");
-  return static_cast<bool>(out);
+  // Written aside and renamed: whatever stands at the path (a FIFO would block a plain open) is replaced.
+  const bool written = !replaceFile(file, {doc.dump(2), "\n"});
+  if (!written) log.line("window: cannot write " + file + "; the window's size is not remembered");
+  return written;
 }
 
 WindowMemory::WindowMemory(std::string placementFile, Renderer& r, Log& l, bool forceFullscreen)

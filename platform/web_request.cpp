@@ -43,8 +43,9 @@ struct Curl {
   decltype(&curl_easy_setopt) setOption = library.function<decltype(curl_easy_setopt)>("curl_easy_setopt");
   decltype(&curl_easy_perform) perform = library.function<decltype(curl_easy_perform)>("curl_easy_perform");
   decltype(&curl_easy_strerror) errorText = library.function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+  decltype(&curl_easy_getinfo) getInfo = library.function<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
 
-  bool complete() const { return globalInit && easyInit && easyCleanup && setOption && perform && errorText; }
+  bool complete() const { return globalInit && easyInit && easyCleanup && setOption && perform && errorText && getInfo; }
 };
 
 // Opened and initialised once for the whole run (curl_global_init is not to be repeated);
@@ -116,10 +117,15 @@ void WebRequest::run(const WebRequestDef& def) {
   api->setOption(c, CURLOPT_XFERINFOFUNCTION, &progress);
   api->setOption(c, CURLOPT_XFERINFODATA, &transfer);
   const CURLcode code = api->perform(c);
+  long status = 0;
+  if (code == CURLE_OK) api->getInfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (transfer.tooLarge) {
     result.error = "the reply is larger than " + std::to_string(def.maxReplyBytes) + " bytes";
   } else if (code != CURLE_OK) {
     result.error = detail[0] ? std::string(detail) : std::string(api->errorText(code));
+  } else if (status < 200 || status > 299) {
+    // Redirects are not followed, and a redirect's or any other non-success body is no answer.
+    result.error = "the server answered with status " + std::to_string(status);
   } else {
     result.ok = true;
     result.body = std::move(transfer.body);

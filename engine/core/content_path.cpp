@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/regular_file.h"
+
 namespace pelloran {
 namespace {
 
@@ -39,6 +41,18 @@ std::string contentFilePath(const std::string& folder, std::string_view name) {
   const fs::path inside = resolved.lexically_relative(resolvedFolder);
   if (inside.empty() || *inside.begin() == "..") return {};
   return path.string();
+}
+
+ContentRead readContentFile(const std::string& folder, std::string_view name, std::string& out, std::string& why) {
+  const std::string path = contentFilePath(folder, name);
+  if (path.empty()) {
+    why = "not a file inside the content folder";
+    return ContentRead::Refused;
+  }
+  why = readRegularFile(path, kMostContentBytes, out);
+  if (why.empty()) return ContentRead::Read;
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::status(path, ec)) ? ContentRead::Refused : ContentRead::Missing;
 }
 
 }  // namespace pelloran

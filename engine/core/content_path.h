@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,17 @@ bool isContentName(std::string_view name);
 /// `folder/name` when name is a content name and the file it resolves to, links followed, stays
 /// inside folder; else an empty text. The folder itself (from the command line) is used as given.
 std::string contentFilePath(const std::string& folder, std::string_view name);
+
+/// Far above the largest scene, level or picture the game ships: no larger content file is read.
+inline constexpr std::size_t kMostContentBytes = std::size_t{16} << 20;
+
+/// What readContentFile found.
+enum class ContentRead { Read, Missing, Refused };
+
+/// Reads the content file `name` of folder whole into `out`. Missing when no file is there;
+/// Refused, with `why` saying so, when name is no content name or leads outside the folder, or
+/// the file is no regular file (a FIFO is refused at once, never waited on) or is larger than
+/// kMostContentBytes.
+ContentRead readContentFile(const std::string& folder, std::string_view name, std::string& out, std::string& why);
 
 }  // namespace pelloran

@@ -2,28 +2,22 @@
 
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "engine/core/regular_file.h"
 
 namespace pelloran {
 
-std::optional<MappedFile> MappedFile::open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
+std::optional<MappedFile> MappedFile::open(const std::string& path, std::size_t maxBytes) {
+  const RegularFile source(path, maxBytes);
+  if (!source.isOpen() || source.size() == 0) return std::nullopt;
+  void* at = ::mmap(nullptr, source.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (at == MAP_FAILED) return std::nullopt;
   MappedFile file;
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    const auto length = static_cast<std::size_t>(info.st_size);
-    void* at = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (at != MAP_FAILED) {
-      file.mapping = at;
-      file.length = length;
-    }
-  }
-  ::close(fd);
-  if (!file.mapping) return std::nullopt;
+  file.mapping = at;
+  file.length = source.size();
+  if (!source.readAll(at)) return std::nullopt;
+  ::mprotect(at, file.length, PROT_READ);
   return file;
 }
 

@@ -8,12 +8,14 @@
 
 namespace pelloran {
 
-/// A file mapped read-only whole. Its pages are read in by the thread that opens it, so whoever
-/// copies from it takes no faults, and they stay the system's file cache's rather than ours.
+/// A regular file's bytes, read whole into pages mapped for them alone. Read, not mapped from the
+/// file: another program cutting the file short while the game uses it cannot raise SIGBUS, and
+/// the pages go back to the system in one piece when it is dropped.
 class MappedFile {
  public:
-  /// None when the file is missing, empty or cannot be mapped.
-  static std::optional<MappedFile> open(const std::string& path);
+  /// None when the file is missing, empty, not a regular file, larger than maxBytes or cut short
+  /// while read.
+  static std::optional<MappedFile> open(const std::string& path, std::size_t maxBytes);
 
   MappedFile() = default;
   ~MappedFile();

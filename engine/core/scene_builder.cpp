@@ -1,8 +1,6 @@
 #include "engine/core/scene_builder.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/core/content_path.h"
 #include "engine/core/reflector.h"
@@ -73,18 +71,25 @@ struct SceneBuilder::State {
   }
 
   bool loadTemplate(const std::string& name, const std::string& place, Json& out) {
-    const std::string path = contentFilePath(content, "templates/" + name + ".json");
+    const std::string file = "templates/" + name + ".json";
+    const std::string path = contentFilePath(content, file);
     if (path.empty()) return fail(place, "'" + name + "' is not a template name (letters, digits, _ - . and /)");
     if (const Json* kept = templates ? templates->find(path) : nullptr) {
       out = *kept;
       return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(place, "template '" + name + "' not found (templates/" + name + ".json)");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    std::string why;
+    switch (readContentFile(content, file, text, why)) {
+      case ContentRead::Missing:
+        return fail(place, "template '" + name + "' not found (" + file + ")");
+      case ContentRead::Refused:
+        return fail(place, "template '" + name + "' (" + file + ") cannot be read: " + why);
+      default:
+        break;
+    }
     std::string parseError;
-    if (!parseJsonDocument(text.str(), out, parseError))
+    if (!parseJsonDocument(text, out, parseError))
       return fail(place, "template '" + name + "' (templates/" + name + ".json): " + parseError);
     if (!out.is_object()) return fail(place, "template '" + name + "' is not a JSON object");
     if (templates) templates->keep(path, out);

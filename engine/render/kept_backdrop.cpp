@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view kHeader = "pelloran-backdrop 1";
 constexpr std::string_view kPixelsLine = "\npixels\n";
+// Far above the few hundred art files a first view names: no larger file is read.
+constexpr std::size_t kMostHeaderBytes = std::size_t{1} << 20;
 
 std::string hex(std::uint64_t value) {
   char text[17];
@@ -96,11 +98,11 @@ std::string KeptBackdrop::path() const { return (fs::path(dir) / "backdrop.kept"
 std::optional<KeptBackdrop::Picture> KeptBackdrop::load(std::uint64_t view, std::span<const std::uint64_t> leading,
                                                         int width, int height) const {
   if (dir.empty() || width <= 0 || height <= 0) return std::nullopt;
-  std::optional<MappedFile> file = MappedFile::open(path());
+  const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  std::optional<MappedFile> file = MappedFile::open(path(), pixelBytes + kMostHeaderBytes);
   if (!file) return std::nullopt;
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes().data()), file->bytes().size());
   const std::size_t headerEnd = bytes.find(kPixelsLine);
-  const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (headerEnd == std::string_view::npos || bytes.size() - headerEnd - kPixelsLine.size() != pixelBytes)
     return std::nullopt;
   std::string_view lines = bytes.substr(0, headerEnd + 1);

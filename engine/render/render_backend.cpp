@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <fstream>
 #include <sstream>
 
 #include <SDL_image.h>
@@ -193,7 +192,14 @@ std::pair<int, int> RenderBackend::windowSize() const {
 }
 
 void RenderBackend::setWindowSize(int width, int height) {
-  if (sdlWindow && !fullscreen()) SDL_SetWindowSize(sdlWindow, std::max(width, 1), std::max(height, 1));
+  if (!sdlWindow || fullscreen()) return;
+  // A remembered size from another screen, or a hand-edited one, never outgrows this screen.
+  SDL_Rect usable{0, 0, width, height};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(sdlWindow), 0), &usable) == 0) {
+    width = std::min(width, usable.w);
+    height = std::min(height, usable.h);
+  }
+  SDL_SetWindowSize(sdlWindow, std::max(width, 1), std::max(height, 1));
 }
 
 std::string RenderBackend::name() const {
@@ -241,19 +247,17 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
     log.line("render: sprite '" + file + "' is neither .svg nor .png; not drawn");
     return src;
   }
-  const std::string path = contentFilePath(art, file);
-  if (path.empty()) {
-    log.line("render: '" + file + "' is not a sprite name inside art/; not drawn");
-    return src;
+  std::string why;
+  switch (readContentFile(art, file, src.bytes, why)) {
+    case ContentRead::Missing:
+      log.line("render: sprite 'art/" + file + "' not found; not drawn");
+      return src;
+    case ContentRead::Refused:
+      log.line("render: sprite 'art/" + file + "' cannot be read (" + why + "); not drawn");
+      return src;
+    default:
+      break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log.line("render: sprite 'art/" + file + "' not found; not drawn");
-    return src;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  src.bytes = bytes.str();
   src.svg = svg;
   if (svg) {
     src.localSize = svgSize(src.bytes) / 100.0f;
@@ -291,9 +295,11 @@ TextureRef RenderBackend::textureFor(const std::string& file, const std::string&
   if (!made.cached) rasterCache.store(key, made.image);
   const TextureRef ref = made.cached ? createTexture(made.cached->rgba(), made.cached->width(), made.cached->height())
                                      : createTexture(made.image);
-  if (!ref.valid())
-    log.line("render: sprite 'art/" + file + "' could not be rasterised: " +
-             (made.error.empty() ? std::string(SDL_GetError()) : made.error));
+  if (ref.valid()) return ref;
+  // A kept raster no texture can be made of is dropped, so the next start rasterises afresh.
+  if (made.cached) rasterCache.forget(key);
+  log.line("render: sprite 'art/" + file + "' could not be rasterised: " +
+           (made.error.empty() ? std::string(SDL_GetError()) : made.error));
   return ref;
 }
 

@@ -25,8 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Long enough to outwait a second copy of the game finishing a write, short enough not to
-// freeze a frame for good.
-constexpr int kBusyTimeoutMs = 1000;
+// freeze a frame for good. Once a write found the file locked, later writes do not wait at all
+// until one gets through; the last try, on the way out, waits longest.
+constexpr int kBusyTimeoutMs = 250;
+constexpr int kClosingBusyTimeoutMs = 2000;
 constexpr int kMaxAsideNumber = 1000;
 constexpr size_t kMaxReportLength = 160;
 // Files SQLite keeps beside the store; they belong to it and move with it.
@@ -48,6 +50,7 @@ struct Connection {
   StatementPtr select;
   StatementPtr upsert;
   StatementPtr remove;
+  StatementPtr dataVersion;
 };
 
 // Why opening failed; code is SQLITE_OK when it did not.
@@ -120,14 +123,14 @@ Failure checkIntegrity(sqlite3* db) {
 }
 
 // Opens target and readies it for use; on failure nothing is left open.
-Failure openConnection(const std::string& target, bool inMemory, Log& log, Connection& out) {
+Failure openConnection(const std::string& target, bool inMemory, int busyTimeoutMs, Log& log, Connection& out) {
   sqlite3* raw = nullptr;
   int rc =
       sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection c;
   c.db.reset(raw);
   if (rc != SQLITE_OK) return failureOf(raw, rc);
-  sqlite3_busy_timeout(c.db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(c.db.get(), busyTimeoutMs);
   if (Failure f = checkIntegrity(c.db.get())) return f;
   if (!inMemory) {
     // WAL with a full sync on every commit keeps each committed write through a power cut.
@@ -149,6 +152,7 @@ Failure openConnection(const std::string& target, bool inMemory, Log& log, Conne
                           c.upsert))
     return f;
   if (Failure f = prepare(c.db.get(), "DELETE FROM prefs WHERE key = ?1", c.remove)) return f;
+  if (Failure f = prepare(c.db.get(), "PRAGMA data_version", c.dataVersion)) return f;
   out = std::move(c);
   return {};
 }
@@ -158,6 +162,12 @@ Failure openConnection(const std::string& target, bool inMemory, Log& log, Conne
 bool isDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Another connection holds the lock: the file is fine, only busy.
+bool isLock(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool existsWithSideFiles(const std::string& path) {
@@ -228,16 +238,11 @@ CachedValue columnValue(sqlite3_stmt* statement, int column) {
 
 using Rows = std::map<std::string, CachedValue, std::less<>>;
 
-struct ReadRows {
-  Rows rows;
-  bool complete = false;  // every row read, none skipped
-};
-
 // Every row that can still be read from the file at uri, opened read-only. The rows are walked
 // in rowid order; where a page cannot be read the walk jumps ever further ahead, so rows past a
 // damaged page are still found.
-ReadRows readRows(const std::string& uri) {
-  ReadRows out;
+Rows readRows(const std::string& uri) {
+  Rows out;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   DbPtr db(raw);
@@ -249,7 +254,6 @@ ReadRows readRows(const std::string& uri) {
     return out;
   sqlite3_int64 after = 0;
   sqlite3_int64 jump = 1;
-  bool skipped = false;
   while (true) {
     sqlite3_reset(scan.get());
     sqlite3_bind_int64(scan.get(), 1, after);
@@ -259,22 +263,20 @@ ReadRows readRows(const std::string& uri) {
       jump = 1;
       const unsigned char* key = sqlite3_column_text(scan.get(), 1);
       const CachedValue value = columnValue(scan.get(), 2);
-      if (key && value.kind != CachedValue::Kind::Unreadable) out.rows[reinterpret_cast<const char*>(key)] = value;
+      if (key && value.kind != CachedValue::Kind::Unreadable) out[reinterpret_cast<const char*>(key)] = value;
     }
-    if (step == SQLITE_DONE) {
-      out.complete = !skipped;
-      return out;
-    }
+    if (step == SQLITE_DONE) return out;
     if (after > std::numeric_limits<sqlite3_int64>::max() / 2 - jump) return out;
-    skipped = true;
     after += jump;
     jump *= 2;
   }
 }
 
 // What can be read of the file at path without writing anything beside it. A folder the player
-// may not write cannot hold the write-ahead log's index, so the file is then read as it stands.
-ReadRows readableRows(const std::string& path) {
+// may not write cannot hold the write-ahead log's index, and a file another program locks cannot
+// be read through it, so the file is then read as it stands: without its log, maybe older than
+// the store. Nothing decided from it is written back; raises compare with the file when written.
+Rows readableRows(const std::string& path) {
   std::string uri = "file:";
   for (const char c : path) {
     if (c == '%' || c == '?' || c == '#')
@@ -282,8 +284,8 @@ ReadRows readableRows(const std::string& path) {
     else
       uri += c;
   }
-  ReadRows read = readRows(uri);
-  if (read.complete || !read.rows.empty()) return read;
+  Rows read = readRows(uri);
+  if (!read.empty()) return read;
   return readRows(uri + "?immutable=1");
 }
 
@@ -291,40 +293,64 @@ ReadRows readableRows(const std::string& path) {
 
 struct KeyValueStore::Impl {
   Impl(Log& l, std::string p) : log(l), path(std::move(p)) {}
-  ~Impl() { flush(); }
+  ~Impl() {
+    waitForLock(kClosingBusyTimeoutMs);
+    flush();
+  }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
+  enum class WriteKind { Set, Raise };
+  // A value waiting to be written: a Set replaces what the file holds, a Raise only a lower
+  // integer (or none), decided inside the transaction that writes it.
+  struct PendingWrite {
+    WriteKind kind = WriteKind::Set;
+    CachedValue value;
+  };
+
   void start();
   void startFresh(const Failure& damage);
+  void putBack(const std::string& aside);
   void playOnWithoutTheFile(const std::string& reason);
   void startInMemory(const std::string& reason);
   bool find(sqlite3_stmt* select, std::string_view key) const;
   bool write(std::string_view key, const CachedValue& value) const;
   bool run(sqlite3_stmt* statement, std::string_view key, int bindResult) const;
-  const CachedValue& lookup(std::string_view key) const;
+  CachedValue& lookup(std::string_view key) const;
   CachedValue readFromFile(std::string_view key) const;
   void set(std::string_view key, CachedValue value);
+  void queueRaise(std::string_view key, int value);
   void flush();
+  Failure writePending();
+  bool writeOne(const std::string& key, PendingWrite& pendingWrite);
+  void reportWriteFailure(const Failure& failure);
+  void waitForLock(int milliseconds);
+  void forgetReadsIfChangedElsewhere();
   bool reconnect();
-  std::size_t carryOver(Rows rows);
+  Failure carryOver(Rows rows);
 
   Log& log;
   std::string path;
   Connection connection;
-  // Without a connection to the file, whether every value it held is in the cache: then writes
-  // can be carried to it later without lowering anything it holds.
-  bool cacheHoldsTheFile = false;
-  // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite.
-  // Only this store writes the file while the game runs, so the copy stays true. It also holds
-  // what could not be written yet, so the game plays on with it.
+  // No file this session: none was asked for, its folder cannot be made, or it is damaged and
+  // was left in place for the next start to carry over.
+  bool memoryOnly = false;
+  // How long a write waits for another program's lock. Once one found the file locked, until
+  // one gets through, no write waits: a frame is never held up by it more than once.
+  int busyTimeoutMs = kBusyTimeoutMs;
+  // PRAGMA data_version when the cache was last known to match the file: another connection's
+  // commit changes it, this one's do not.
+  sqlite3_int64 fileVersion = 0;
+  // The game reads some keys every frame ("SOUND"); reads come from here, not from SQLite. It
+  // also holds what could not be written yet, so the game plays on with it. Another copy of the
+  // game may change the file meanwhile, so nothing here is trusted over the file when writing.
   mutable Rows cache;
-  // Keys whose value in the cache is not on disk yet, retried at every write and at the end.
-  std::set<std::string, std::less<>> pending;
+  // Writes not on disk yet, retried at every write and at the end, all in one transaction.
+  std::map<std::string, PendingWrite, std::less<>> pending;
   std::string lastWriteError;  // logged once until writing works again
 };
 
-const CachedValue& KeyValueStore::Impl::lookup(std::string_view key) const {
+CachedValue& KeyValueStore::Impl::lookup(std::string_view key) const {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   return cache.emplace(std::string(key), readFromFile(key)).first->second;
 }
@@ -344,8 +370,9 @@ void KeyValueStore::Impl::start() {
     startInMemory("cannot create folder " + parent.string() + ": " + ec.message());
     return;
   }
-  const Failure failure = openConnection(path, false, log, connection);
+  const Failure failure = openConnection(path, false, busyTimeoutMs, log, connection);
   if (!failure) return;
+  if (isLock(failure.code)) waitForLock(0);
   if (isDamage(failure.code) && fs::is_regular_file(path, ec))
     startFresh(failure);
   else
@@ -353,37 +380,58 @@ void KeyValueStore::Impl::start() {
 }
 
 // The damaged file is kept beside a new one, and what can still be read of it is carried over.
+// When the new store cannot be made whole (a full disk), the damaged file goes back in its place,
+// so the next start carries it over; this session plays on from what could be read of it.
 void KeyValueStore::Impl::startFresh(const Failure& damage) {
   std::string aside;
   if (std::string moveError = moveAside(path, aside); !moveError.empty()) {
     startInMemory(damage.message + "; " + moveError);
     return;
   }
-  if (Failure f = openConnection(path, false, log, connection)) {
-    startInMemory(damage.message + "; kept it as " + aside + " but cannot start a new store: " + f.message);
+  Rows readable = readableRows(aside);
+  const std::size_t readableCount = readable.size();
+  Failure failure = openConnection(path, false, busyTimeoutMs, log, connection);
+  if (failure)
+    cache = std::move(readable);
+  else
+    failure = carryOver(std::move(readable));
+  if (!failure) {
+    log.line("store: " + path + " is damaged (" + damage.message + "); kept it as " + aside + ", carried over " +
+             std::to_string(readableCount) + " values into a new store");
     return;
   }
-  const std::size_t carried = carryOver(readableRows(aside).rows);
-  log.line("store: " + path + " is damaged (" + damage.message + "); kept it as " + aside + ", carried over " +
-           std::to_string(carried) + " values into a new store");
+  connection = Connection{};
+  pending.clear();
+  putBack(aside);
+  startInMemory(damage.message + "; cannot start a new store (" + failure.message + "), so left it in place with " +
+                std::to_string(cache.size()) + " readable values for the next start to carry over");
 }
 
-// A healthy file the game cannot use now (no room, no permission, a folder in its place) stays
-// where it is; the game plays on from what it can read of it.
+// Undoes moveAside after the new store failed: its files go, the damaged ones come back.
+void KeyValueStore::Impl::putBack(const std::string& aside) {
+  std::error_code ec;
+  for (const char* suffix : kSideFileSuffixes) {
+    fs::remove(path + suffix, ec);
+    if (fs::exists(fs::symlink_status(aside + suffix, ec))) fs::rename(aside + suffix, path + suffix, ec);
+  }
+  fs::rename(aside, path, ec);
+  if (ec) log.line("store: cannot move " + aside + " back to " + path + ": " + ec.message());
+}
+
+// A healthy file the game cannot use now (no room, no permission, a lock, a folder in its place)
+// stays where it is; the game plays on from what it can read of it and tries the file again at
+// each write.
 void KeyValueStore::Impl::playOnWithoutTheFile(const std::string& reason) {
   std::error_code ec;
   const bool readable = fs::is_regular_file(path, ec) && access(path.c_str(), R_OK) == 0;
-  ReadRows read;
-  if (readable) read = readableRows(path);
-  cache = std::move(read.rows);
-  cacheHoldsTheFile = read.complete || !fs::exists(fs::symlink_status(path, ec));
+  if (readable) cache = readableRows(path);
   lastWriteError = reason;
   log.line("store: cannot write " + path + " (" + reason + "); left it as it is and play on with the " +
-           std::to_string(cache.size()) + " values read from it, keeping new ones in memory" +
-           (cacheHoldsTheFile ? " until it can be written" : " for this session"));
+           std::to_string(cache.size()) + " values read from it, keeping new ones in memory until it can be written");
 }
 
 void KeyValueStore::Impl::startInMemory(const std::string& reason) {
+  memoryOnly = true;
   log.line("store: cannot use " + path + " (" + reason +
            "); progress is kept in memory for this session only");
 }
@@ -403,7 +451,7 @@ bool KeyValueStore::Impl::find(sqlite3_stmt* select, std::string_view key) const
 }
 
 // Binds the key and runs a write whose other parameters are bound already (bindResult says how
-// that went). Autocommit: the write is synced before sqlite3_step returns.
+// that went).
 bool KeyValueStore::Impl::run(sqlite3_stmt* statement, std::string_view key, int bindResult) const {
   StatementUse use(statement);
   const int rc = bindResult == SQLITE_OK ? bindText(statement, 1, key) : bindResult;
@@ -423,50 +471,114 @@ bool KeyValueStore::Impl::write(std::string_view key, const CachedValue& value) 
 
 void KeyValueStore::Impl::set(std::string_view key, CachedValue value) {
   if (auto it = cache.find(key); it != cache.end())
-    it->second = std::move(value);
+    it->second = value;
   else
-    cache.emplace(std::string(key), std::move(value));
-  pending.emplace(key);
+    cache.emplace(std::string(key), value);
+  pending.insert_or_assign(std::string(key), PendingWrite{WriteKind::Set, std::move(value)});
   flush();
 }
 
-// Tries the file again once it could not be opened; only when every value it held was read,
-// so what this session writes cannot lower what it holds.
+void KeyValueStore::Impl::queueRaise(std::string_view key, int value) {
+  const CachedValue asked{CachedValue::Kind::Integer, value, {}};
+  auto [it, fresh] = pending.try_emplace(std::string(key), PendingWrite{WriteKind::Raise, asked});
+  // A raise after a set still waiting keeps the set's kind: the higher of the two replaces the file's.
+  if (CachedValue& queued = it->second.value; !fresh && (queued.kind != CachedValue::Kind::Integer || queued.integer < value))
+    queued = asked;
+  if (CachedValue& shown = lookup(key); shown.kind != CachedValue::Kind::Integer || shown.integer < value)
+    shown = asked;
+}
+
+// Writes one pending value inside the open transaction. A raise reads the file first: what
+// another copy of the game stored meanwhile is kept when it is higher, and shown from then on.
+bool KeyValueStore::Impl::writeOne(const std::string& key, PendingWrite& pendingWrite) {
+  CachedValue& value = pendingWrite.value;
+  if (pendingWrite.kind == WriteKind::Raise) {
+    const CachedValue stored = readFromFile(key);
+    if (stored.kind == CachedValue::Kind::Integer && stored.integer >= value.integer) {
+      cache[key] = stored;
+      return true;
+    }
+    cache[key] = value;
+  }
+  return write(key, value);
+}
+
+// Every pending write in one transaction: all of them are on disk when it returns, or none.
+Failure KeyValueStore::Impl::writePending() {
+  sqlite3* db = connection.db.get();
+  if (Failure f = exec(db, "BEGIN IMMEDIATE")) return f;
+  for (auto& [key, pendingWrite] : pending) {
+    if (!writeOne(key, pendingWrite)) {
+      Failure f = failureOf(db, sqlite3_errcode(db));
+      f.message = "'" + key + "': " + f.message;
+      exec(db, "ROLLBACK");
+      return f;
+    }
+  }
+  if (Failure f = exec(db, "COMMIT")) {
+    exec(db, "ROLLBACK");
+    return f;
+  }
+  pending.clear();
+  return {};
+}
+
+void KeyValueStore::Impl::forgetReadsIfChangedElsewhere() {
+  sqlite3_stmt* version = connection.dataVersion.get();
+  if (!version) return;
+  StatementUse use(version);
+  if (sqlite3_step(version) != SQLITE_ROW) return;
+  const sqlite3_int64 now = sqlite3_column_int64(version, 0);
+  if (std::exchange(fileVersion, now) == now) return;
+  std::erase_if(cache, [this](const auto& entry) { return !pending.contains(entry.first); });
+}
+
+void KeyValueStore::Impl::waitForLock(int milliseconds) {
+  busyTimeoutMs = milliseconds;
+  if (connection.db) sqlite3_busy_timeout(connection.db.get(), milliseconds);
+}
+
+void KeyValueStore::Impl::reportWriteFailure(const Failure& failure) {
+  if (isLock(failure.code)) waitForLock(0);
+  if (lastWriteError.empty()) {
+    const std::string others = pending.size() > 1 ? " and " + std::to_string(pending.size() - 1) + " more values" : "";
+    log.line("store: could not save '" + pending.begin()->first + "'" + others + " in " + path + ": " + failure.message +
+             "; will try again");
+  }
+  lastWriteError = failure.message;
+}
+
+// Tries the file again once it could not be opened. Writes are sets and raises decided against
+// the file, so what this session keeps cannot lower what it holds, however little of it was read.
 bool KeyValueStore::Impl::reconnect() {
-  if (!cacheHoldsTheFile) return false;
+  if (memoryOnly) return false;
   Connection fresh;
-  if (openConnection(path, false, log, fresh)) return false;
+  if (Failure f = openConnection(path, false, busyTimeoutMs, log, fresh)) {
+    if (isLock(f.code)) waitForLock(0);
+    return false;
+  }
   connection = std::move(fresh);
+  // What was read without the connection may be older than the file: read it again.
+  std::erase_if(cache, [this](const auto& entry) { return !pending.contains(entry.first); });
   return true;
 }
 
-// Writes rows into the new store in one transaction; the number written.
-std::size_t KeyValueStore::Impl::carryOver(Rows rows) {
+// Writes rows into the new store in one transaction.
+Failure KeyValueStore::Impl::carryOver(Rows rows) {
   cache = std::move(rows);
-  for (const auto& [key, value] : cache) pending.insert(key);
-  const bool began = !exec(connection.db.get(), "BEGIN");
-  flush();
-  if (began && exec(connection.db.get(), "COMMIT")) {
-    exec(connection.db.get(), "ROLLBACK");
-    for (const auto& [key, value] : cache) pending.insert(key);
-  }
-  return cache.size() - pending.size();
+  for (const auto& [key, value] : cache) pending.insert_or_assign(key, PendingWrite{WriteKind::Set, value});
+  return writePending();
 }
 
-// Writes every pending value; what fails stays pending. The first failure is logged, and so is
-// the moment writing works again.
+// Writes every pending value; on failure they all stay pending. The first failure is logged, and
+// so is the moment writing works again.
 void KeyValueStore::Impl::flush() {
   if (pending.empty() || (!connection.db && !reconnect())) return;
-  for (auto it = pending.begin(); it != pending.end();) {
-    if (!write(*it, cache.at(*it))) {
-      const std::string error = sqlite3_errmsg(connection.db.get());
-      if (lastWriteError.empty())
-        log.line("store: could not save '" + *it + "' in " + path + ": " + error + "; will try again");
-      lastWriteError = error;
-      return;
-    }
-    it = pending.erase(it);
+  if (Failure f = writePending()) {
+    reportWriteFailure(f);
+    return;
   }
+  if (busyTimeoutMs == 0) waitForLock(kBusyTimeoutMs);
   if (!lastWriteError.empty()) log.line("store: " + path + " can be written again; every value is saved");
   lastWriteError.clear();
 }
@@ -484,7 +596,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath, 
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::inMemory(Log& log) {
-  return std::make_unique<KeyValueStore>(Token{}, std::make_unique<Impl>(log, "(memory)"));
+  auto impl = std::make_unique<Impl>(log, "(memory)");
+  impl->memoryOnly = true;
+  return std::make_unique<KeyValueStore>(Token{}, std::move(impl));
 }
 
 std::string KeyValueStore::defaultDataDirectory() { return gameFolder(XdgBase::Data); }
@@ -502,6 +616,17 @@ int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
 }
 
 void KeyValueStore::setInt(std::string_view key, int value) { impl->set(key, CachedValue{CachedValue::Kind::Integer, value, {}}); }
+
+int KeyValueStore::raiseInt(std::string_view key, int value) {
+  impl->queueRaise(key, value);
+  impl->flush();
+  return getInt(key);
+}
+
+void KeyValueStore::raiseInts(const std::vector<std::pair<std::string, int>>& values) {
+  for (const auto& [key, value] : values) impl->queueRaise(key, value);
+  impl->flush();
+}
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
   const CachedValue& v = impl->lookup(key);
@@ -521,18 +646,25 @@ void KeyValueStore::deleteKey(std::string_view key) { impl->set(key, CachedValue
 std::vector<KeyValueStore::Entry> KeyValueStore::entries() const {
   Rows all;
   StatementPtr scan;
-  if (sqlite3* db = impl->connection.db.get(); db && !prepare(db, "SELECT key, value FROM prefs", scan))
+  sqlite3* db = impl->connection.db.get();
+  if (db && !prepare(db, "SELECT key, value FROM prefs", scan))
     while (sqlite3_step(scan.get()) == SQLITE_ROW)
       if (const unsigned char* key = sqlite3_column_text(scan.get(), 0))
         all[reinterpret_cast<const char*>(key)] = columnValue(scan.get(), 1);
-  // The cache is never older than the file and holds what could not be written yet.
-  for (const auto& [key, value] : impl->cache) all[key] = value;
+  // With the file open, only what is not written yet is newer than it; without, the cache is all.
+  for (const auto& [key, value] : impl->cache)
+    if (!db || impl->pending.contains(key)) all[key] = value;
   std::vector<Entry> out;
   for (auto& [key, value] : all) {
     if (value.kind == CachedValue::Kind::Integer) out.push_back(Entry{key, false, value.integer, {}});
     if (value.kind == CachedValue::Kind::Text) out.push_back(Entry{key, true, 0, std::move(value.text)});
   }
   return out;
+}
+
+void KeyValueStore::catchUp() {
+  impl->flush();
+  impl->forgetReadsIfChangedElsewhere();
 }
 
 bool KeyValueStore::persistent() const { return impl->connection.db && impl->pending.empty(); }

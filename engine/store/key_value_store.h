@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelloran {
@@ -11,7 +12,9 @@ class Log;
 
 /// Saved preferences and progress: integers and texts by key, kept in one file.
 /// Every write is on disk when it returns, or logged and kept to be tried again at the next write
-/// and at the end; nothing here throws. Only a file SQLite finds corrupt or not a database is
+/// and at the end; nothing here throws. Another copy of the game may write the same file: reads
+/// lag behind it until catchUp(), raises never lower what it stored, and while it holds the file's lock
+/// writes wait for it only once, then queue without waiting until one gets through. Only a file SQLite finds corrupt or not a database is
 /// damaged: it is moved aside (never deleted), a new store started and every row still readable
 /// carried over. Any other failure leaves the file where it is and plays on from what can be read
 /// of it, new values in memory. One thread only; the Log must outlive the store.
@@ -41,6 +44,12 @@ class KeyValueStore {
   int getInt(std::string_view key, int defaultValue = 0) const;
   /// Stores an integer at key, replacing whatever was there.
   void setInt(std::string_view key, int value);
+  /// Raises the integer at key to value and returns what is kept: a higher integer stays. The
+  /// comparison is with what the file holds when writing, inside the write's transaction, so a
+  /// value another copy of the game stored meanwhile is never lowered.
+  int raiseInt(std::string_view key, int value);
+  /// raiseInt for many keys at once, written in one transaction: all of them or none.
+  void raiseInts(const std::vector<std::pair<std::string, int>>& values);
   /// The text at key; defaultValue when the key is missing or holds an integer.
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   /// Stores a text at key, replacing whatever was there.
@@ -60,6 +69,11 @@ class KeyValueStore {
   };
   /// Every key and its value, in key order: a copy of the whole store (a sandbox, a test's dump).
   std::vector<Entry> entries() const;
+
+  /// Tries again the writes still queued (without waiting, when a lock held them up) and reads
+  /// again from the file what another copy of the game or an import changed since it was read;
+  /// one cheap query when nothing is queued or changed. Between scenes, not every frame.
+  void catchUp();
 
   /// False while some value is only in memory and would be lost at exit.
   bool persistent() const;

@@ -3,12 +3,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/file_stamp.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/replace_file.h"
 
 namespace pelloran {
@@ -18,6 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHeader = "pelloran-fonts 1";
+// Far more faces than any font collection holds (the CJK one has ten).
+constexpr int kMostFaceIndex = 255;
+// A few dozen watched paths and faces; no larger file is read.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20;
 
 std::string environmentLine() {
   std::string line;
@@ -62,6 +68,13 @@ std::vector<std::string> fields(const std::string& line) {
   return out;
 }
 
+// A face of a font collection: plain digits, no sign, within what a collection holds.
+bool faceIndex(const std::string& text, int& index) {
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), index);
+  return problem == std::errc() && end == text.data() + text.size() && !text.empty() && text[0] != '-' &&
+         index <= kMostFaceIndex;
+}
+
 std::optional<FontFaceSetting> faceFrom(const std::vector<std::string>& f) {
   if (f.size() != 10 || f[0] != "face") return std::nullopt;
   FontFaceSetting face;
@@ -72,12 +85,12 @@ std::optional<FontFaceSetting> faceFrom(const std::vector<std::string>& f) {
   face.rightToLeft = f[5] == "rtl";
   face.regularPath = f[6];
   face.boldPath = f[8];
-  try {
-    face.regularIndex = std::stoi(f[7]);
-    face.boldIndex = std::stoi(f[9]);
-  } catch (const std::exception&) {
+  // A font opened with a face it does not have, or a FIFO opened as a font, would stop every
+  // start: such a line makes the whole file stale, and fontconfig is asked again.
+  const auto openable = [](const std::string& path) { return path.empty() || isRegularFile(path); };
+  if (!faceIndex(f[7], face.regularIndex) || !faceIndex(f[9], face.boldIndex) || !openable(face.regularPath) ||
+      !openable(face.boldPath))
     return std::nullopt;
-  }
   return face;
 }
 
@@ -87,7 +100,9 @@ FontSettingsCache::FontSettingsCache(std::string dir) : file(dir.empty() ? "" : 
 
 std::optional<FontSettings> FontSettingsCache::load() const {
   if (file.empty()) return std::nullopt;
-  std::ifstream in(file);
+  std::string text;
+  if (!readRegularFile(file, kMostBytes, text).empty()) return std::nullopt;
+  std::istringstream in(text);
   std::string line;
   if (!std::getline(in, line) || line != kHeader) return std::nullopt;
   if (!std::getline(in, line) || line != "request\t" + FontSettings::defaultsRequest()) return std::nullopt;

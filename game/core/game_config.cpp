@@ -1,5 +1,6 @@
 #include "game/core/game_config.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/core/json_reader.h"
@@ -7,6 +8,9 @@
 
 namespace pelloran {
 namespace {
+
+// Far more tries than a player makes before the skip offer could matter.
+constexpr int kMostRetries = 1000;
 
 /// Reads one member if present; a member of the wrong kind refuses the document.
 template <class T>
@@ -59,10 +63,11 @@ void GameConfig::copyToGlobal() const {
   Global::AdGap3 = static_cast<float>(adGap3);
   Global::AdGap4 = static_cast<float>(adGap4);
   Global::const1 = const1;
-  Global::retryCount1 = retryCount1;
-  Global::retryCount2 = retryCount2;
-  Global::retryCount3 = retryCount3;
-  Global::retryCount4 = retryCount4;
+  // Counted up once a try: a value from the server near the integer's end would overflow.
+  Global::retryCount1 = std::clamp(retryCount1, 0, kMostRetries);
+  Global::retryCount2 = std::clamp(retryCount2, 0, kMostRetries);
+  Global::retryCount3 = std::clamp(retryCount3, 0, kMostRetries);
+  Global::retryCount4 = std::clamp(retryCount4, 0, kMostRetries);
   Global::backFillAdGap = static_cast<float>(backFillAdGap);
   Global::backFillAdGapToContinue = static_cast<float>(backFillAdGapToContinue);
 }

@@ -367,7 +367,7 @@ bool GameManager::videoIncompleteState() {
 
 void GameManager::skipLevelReward() {
   const int level = Global::currentLevel;
-  engine().store().setInt(levelStarsKey(level), 1);
+  storeBestStars(engine().store(), level, 1);
   engine().loadScene(goOnFrom(level));
 }
 

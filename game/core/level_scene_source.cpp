@@ -1,9 +1,7 @@
 #include "game/core/level_scene_source.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,11 +222,16 @@ SceneSource levelSceneSource(std::string contentDir) {
     const std::optional<int> level = levelFromSceneName(name);
     if (!level) return std::nullopt;
     const std::string file = "levels/" + std::to_string(*level) + ".json";
-    std::ifstream in(contentDir + "/" + file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return buildLevelScene(text.str(), file);
+    std::string text;
+    std::string why;
+    switch (readContentFile(contentDir, file, text, why)) {
+      case ContentRead::Read:
+        return buildLevelScene(text, file);
+      case ContentRead::Refused:
+        return SceneDocument{{}, file, file + ": cannot be read (" + why + ")"};
+      default:
+        return std::nullopt;
+    }
   };
 }
 

@@ -20,9 +20,6 @@ int earnedStarsOnLevel(int leftover, int level) {
   return earnedStars(leftover);
 }
 
-void storeBestStars(KeyValueStore& store, int level, int stars) {
-  const std::string key = levelStarsKey(level);
-  if (store.getInt(key) < stars) store.setInt(key, stars);
-}
+void storeBestStars(KeyValueStore& store, int level, int stars) { store.raiseInt(levelStarsKey(level), stars); }
 
 }  // namespace pelloran

@@ -14,7 +14,8 @@ int earnedStars(int leftover);
 /// the returning camera shows; the delayed result check has no such exception).
 int earnedStarsOnLevel(int leftover, int level);
 
-/// Raises the level's stored best to `stars`; a stored value is never lowered.
+/// Raises the level's stored best to `stars`; a stored value is never lowered, also one another
+/// copy of the game stored since this one read it.
 void storeBestStars(KeyValueStore& store, int level, int stars);
 
 }  // namespace pelloran

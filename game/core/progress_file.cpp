@@ -1,13 +1,12 @@
 #include "game/core/progress_file.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/replace_file.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/level_stars.h"
@@ -17,6 +16,8 @@ namespace pelloran {
 namespace {
 
 constexpr int kProgressVersion = 1;
+// Every level with its stars takes a few kilobytes; a larger file is no progress of ours.
+constexpr std::size_t kMostProgressBytes = std::size_t{1} << 20;
 constexpr World kWorlds[] = {World::Forest, World::Desert, World::Snow};
 
 /// The level a key of "stars" names: plain digits of a level of the game.
@@ -62,27 +63,33 @@ bool importProgress(std::string_view text, KeyValueStore& store, std::string& er
   std::map<int, int> stars;
   error = readStars(doc, stars);
   if (!error.empty()) return false;
-  for (const auto& [level, earned] : stars) storeBestStars(store, level, earned);
+  std::vector<std::pair<std::string, int>> raises;
+  for (const auto& [level, earned] : stars) raises.emplace_back(levelStarsKey(level), earned);
+  // One transaction: a kill leaves the whole import stored or none of it.
+  store.raiseInts(raises);
   return true;
 }
 
 bool exportProgressFile(const std::string& path, const KeyValueStore& store, std::string& error) {
-  if (const std::error_code failed = replaceFile(path, {exportProgress(store)})) {
-    error = "cannot write " + path + ": " + failed.message();
+  // A store the game could not open would export as empty, over what may be the only backup.
+  if (!store.persistent()) {
+    error = "the store could not be opened (see the store's line above); nothing was exported to " + path;
+    return false;
+  }
+  if (const std::string failed = writeOutputFile(path, exportProgress(store)); !failed.empty()) {
+    error = "cannot write " + path + ": " + failed;
     return false;
   }
   return true;
 }
 
 bool importProgressFile(const std::string& path, KeyValueStore& store, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  std::string text;
+  if (const std::string failed = readRegularFile(path, kMostProgressBytes, text); !failed.empty()) {
+    error = path + ": cannot be read (" + failed + ")";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!importProgress(text.str(), store, error)) {
+  if (!importProgress(text, store, error)) {
     error = path + ": " + error;
     return false;
   }

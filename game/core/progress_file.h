@@ -18,7 +18,9 @@ std::string exportProgress(const KeyValueStore& store);
 bool importProgress(std::string_view text, KeyValueStore& store, std::string& error);
 
 /// The same for files: `--export-progress FILE` and `--import-progress FILE`. The exported file
-/// is written whole or not at all.
+/// is written whole or not at all, "-" is the standard output, and a device or FIFO is written
+/// through (see writeOutputFile); nothing is exported from a store that could not be opened.
+/// Only a regular file of a sane size is imported: a FIFO or a device is refused at once.
 bool exportProgressFile(const std::string& path, const KeyValueStore& store, std::string& error);
 bool importProgressFile(const std::string& path, KeyValueStore& store, std::string& error);
 

@@ -82,5 +82,28 @@ TEST(WindowMemory, TheWindowComesBackAtTheSizeAndModeItWasLeftIn) {
   }
 }
 
+TEST(WindowMemory, ARememberedSizeLargerThanTheScreenIsHeldToIt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  testing::TempDir dir;
+  EngineConfig c;
+  c.quietLog = true;
+  c.dataDir = dir.str();
+  c.windowMemoryFile = (dir.path() / "config" / "window.json").string();
+  Log log;
+  writeWindowPlacement(c.windowMemoryFile, {16384, 16384, false}, log);
+  std::pair<int, int> shown;
+  {
+    Engine engine(c);
+    if (!engine.renderer().hasWindow()) GTEST_SKIP() << "no dummy video driver in this SDL";
+    shown = engine.renderer().windowSize();
+  }
+  // The dummy driver's screen is 1024 × 768.
+  EXPECT_LE(shown.first, 1024);
+  EXPECT_LE(shown.second, 768);
+  const auto stored = readWindowPlacement(c.windowMemoryFile, log);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::make_pair(stored->width, stored->height), shown) << "the size written back is the one shown";
+}
+
 }  // namespace
 }  // namespace pelloran

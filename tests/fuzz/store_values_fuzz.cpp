@@ -33,5 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setValue(input, store, levelStarsKey(level));
   if (!engine.loadSceneNow(levelSceneName(level))) return 0;
   for (int frame = 0; frame < 5; ++frame) engine.runFrame();
+  // The level and the log's lines go with the input: whatever an input leaves allocated makes
+  // libFuzzer scan the whole heap for leaks after it, which held this target to 20 inputs a second.
+  engine.loadSceneFromText("Empty", R"({"objects": []})", "scenes/Empty.json");
+  engine.log().clear();
   return 0;
 }

@@ -39,10 +39,11 @@ TEST(WebRequest, FailuresComeBackAsErrorTexts) {
       {"a cap of one chunk stops at the second", Server::Behaviour::EndlessChunks, 3000, 4096, "larger than"},
       {"a silent server times out", Server::Behaviour::Silent, 300, 64 * 1024, "imed out"},
       {"an HTTP error status is an error", Server::Behaviour::NotFound, 3000, 64 * 1024, "404"},
+      {"a redirect's body is no configuration", Server::Behaviour::Redirect, 3000, 64 * 1024, "status 302"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Server server(c.behaviour);
+    Server server(c.behaviour, R"({"adGap1": 1})");
     const auto started = std::chrono::steady_clock::now();
     const WebReply reply = fetch(server.address(), c.timeoutMilliseconds, c.maxBytes);
     EXPECT_FALSE(reply.ok);

@@ -97,6 +97,10 @@ void LocalHttpServer::answer(int client) {
     case Behaviour::NotFound:
       sendAll(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       return;
+    case Behaviour::Redirect:
+      sendAll(client, "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/elsewhere.json\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+      return;
     case Behaviour::EndlessChunks: {
       if (!sendAll(client, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")) return;
       const std::string chunk = "1000\r\n" + std::string(0x1000, ' ') + "\r\n";

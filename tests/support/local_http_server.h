@@ -19,6 +19,8 @@ class LocalHttpServer {
     Silent,
     /// 404.
     NotFound,
+    /// 302 to another address, with `body` as the redirect's own body.
+    Redirect,
   };
 
   explicit LocalHttpServer(Behaviour behaviour, std::string body = {});

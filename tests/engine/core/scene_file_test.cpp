@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -201,6 +203,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneFileTest, MissingSceneIsReported) {
   EXPECT_FALSE(e().loadSceneNow("Nowhere"));
   EXPECT_TRUE(e().log().contains("scene 'Nowhere' not found"));
+}
+
+TEST_F(SceneFileTest, ASceneOrTemplateThatIsNoRegularFileIsRefusedAtOnce) {
+  std::filesystem::create_directories(content.path() / "scenes");
+  ASSERT_EQ(::mkfifo((content.path() / "scenes" / "Piped.json").c_str(), 0644), 0);
+  EXPECT_FALSE(e().loadSceneNow("Piped"));
+  EXPECT_NE(e().lastSceneError().find("scenes/Piped.json: cannot be read (not a regular file)"), std::string::npos)
+      << e().lastSceneError();
+  ASSERT_EQ(::mkfifo((content.path() / "templates" / "Piped.json").c_str(), 0644), 0);
+  EXPECT_FALSE(load(R"({"objects": [{"template": "Piped"}]})"));
+  EXPECT_NE(e().lastSceneError().find("(templates/Piped.json) cannot be read: not a regular file"), std::string::npos)
+      << e().lastSceneError();
 }
 
 // A template edited on disk after the first load shows only where no cache holds it.

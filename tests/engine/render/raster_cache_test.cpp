@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -126,12 +128,33 @@ TEST_F(RasterCacheTest, DamagedEntriesAreNotRead) {
   for (const Case& c : cases) {
     std::ofstream(cacheDir / "k-2x2.raster", std::ios::binary | std::ios::trunc) << c.bytes;
     EXPECT_FALSE(cache.load("k-2x2")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(cacheDir / "k-2x2.raster")) << c.what << ": removed, so no start reads it again";
   }
   std::ofstream(cacheDir / "k-2x2.raster", std::ios::binary | std::ios::trunc) << entry("PRC2", 2, 2, 16);
   const std::optional<RasterCache::Mapped> whole = cache.load("k-2x2");
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->width() * whole->height(), 4);
   EXPECT_EQ(whole->rgba()[15], 0x7f);
+}
+
+TEST_F(RasterCacheTest, TheFolderStaysUnderItsCapTheEntriesUsedLongestAgoGoingFirst) {
+  // Room for three 16 × 16 entries: a fourth pushes out the one used longest ago.
+  const Image image = flat(16, 1, 2, 3);
+  const std::uint64_t entryBytes = 12 + image.rgba.size();
+  RasterCache cache(log, cacheDir.string(), 3 * entryBytes);
+  for (const char* key : {"a", "b", "c"}) cache.store(key, image);
+  ASSERT_TRUE(cache.load("a")) << "a is used again, so b is now the oldest";
+  cache.store("d", image);
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(cacheDir)) kept.push_back(entry.path().stem().string());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"a", "c", "d"}));
+  // A later session's cache counts what an earlier one left.
+  RasterCache later(log, cacheDir.string(), 3 * entryBytes);
+  later.store("e", image);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cacheDir), std::filesystem::directory_iterator()), 3);
+  EXPECT_FALSE(later.load("c")) << "the oldest of that folder went";
+  EXPECT_TRUE(later.load("e"));
 }
 
 TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenLogsOnceAndStillDraws) {

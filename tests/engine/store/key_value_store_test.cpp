@@ -350,6 +350,8 @@ TEST_F(KeyValueStoreTest, FailedWriteIsLoggedAndTheStoreKeepsWorking) {
 
   store->setInt("blocked", 2);
   EXPECT_EQ(countLinesWith(log, "'blocked'", file()), 1u);
+  store->setInt("blocked too", 3);
+  EXPECT_EQ(countLinesWith(log, "could not save", file()), 1u) << "one line while the lock lasts";
   EXPECT_FALSE(store->persistent()) << "a value not on disk is not reported saved";
   EXPECT_EQ(store->getInt("blocked"), 2) << "the game plays on with what it set";
   EXPECT_EQ(store->getInt("before"), 1) << "reads go on while another writer holds the lock";
@@ -363,7 +365,83 @@ TEST_F(KeyValueStoreTest, FailedWriteIsLoggedAndTheStoreKeepsWorking) {
   store.reset();
   store = openStore();
   EXPECT_EQ(store->getInt("blocked"), 2) << "the failed write was tried again";
+  EXPECT_EQ(store->getInt("blocked too"), 3);
   EXPECT_EQ(store->getInt("after"), 3);
+}
+
+// A connection of another program to the store's file.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+  ~OtherConnection() { sqlite3_close(db); }
+  OtherConnection(const OtherConnection&) = delete;
+  OtherConnection& operator=(const OtherConnection&) = delete;
+  bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+ private:
+  sqlite3* db = nullptr;
+};
+
+TEST_F(KeyValueStoreTest, AStoredBestIsNeverLoweredByWhatThisCopyReadBefore) {
+  // Each row stores 3 behind the back of a store that read 0 and then raises to 1.
+  struct Case {
+    const char* name;
+    std::function<void()> beforeOpen;    // with the store's file closed
+    std::function<void()> afterReading;  // with the store open, its 0 read
+    std::function<void()> afterRaising;
+    const char* logPart;  // what the store says of it, if anything
+  };
+  std::unique_ptr<KeyValueStore> other;
+  std::unique_ptr<OtherConnection> locker;
+  const auto none = [] {};
+  const auto closeOthers = [&] {
+    other.reset();
+    locker.reset();
+  };
+  const std::vector<Case> cases = {
+      {"a second copy clears the level", none,
+       [&] {
+         other = openStore();
+         EXPECT_EQ(other->raiseInt("level2", 3), 3);
+       },
+       closeOthers, ""},
+      {"a second copy imports progress", none,
+       [&] {
+         other = openStore();
+         other->raiseInts({{"level2", 3}, {"level3", 2}});
+       },
+       closeOthers, ""},
+      {"another program holds the lock over a log the store cannot read",
+       [&] {
+         // The 3 stays in the write-ahead log, which a read of the locked file does not see.
+         locker = std::make_unique<OtherConnection>(file());
+         ASSERT_TRUE(locker->exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+                                  "INSERT INTO prefs VALUES ('level2', 3);"
+                                  "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"));
+       },
+       none, closeOthers, "database is locked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    saveProgress(file(), log);
+    log.clear();
+    c.beforeOpen();
+    auto store = openStore();
+    EXPECT_EQ(store->getInt("level2"), 0);
+    EXPECT_EQ(countLinesWith(log, file(), c.logPart) > 0, *c.logPart != '\0');
+    c.afterReading();
+    const int kept = store->raiseInt("level2", 1);
+    c.afterRaising();
+    store->setInt("later", 1);  // a write once the others are gone
+    EXPECT_EQ(store->getInt("level2"), 3) << "raised to " << kept;
+    store.reset();
+    store = openStore();
+    EXPECT_EQ(store->getInt("level2"), 3);
+    EXPECT_EQ(store->getInt("stars"), 3);
+    store.reset();
+    fs::remove_all(dir / "data");
+  }
 }
 
 using KeyValueStoreDeathTest = KeyValueStoreTest;
@@ -477,6 +555,61 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheFileAndSavesOnceThereIsRoomAgain) {
   const SmallDisk disk(dir / "data");
   if (!disk.ready()) GTEST_SKIP() << "no tmpfs can be mounted here";
   expectTheFileKeptAndTheWriteRetried([&] { disk.fill(); }, [&] { disk.free(); });
+}
+
+TEST_F(KeyValueStoreTest, CatchingUpReadsWhatAnotherCopyStoredAndKeepsWhatIsNotWrittenYet) {
+  auto store = openStore();
+  store->setInt("SOUND", 1);
+  store->catchUp();
+  EXPECT_EQ(store->getInt("level2"), 0);
+  auto other = openStore();
+  other->setInt("level2", 3);
+  other->setInt("SOUND", 0);
+  EXPECT_EQ(store->getInt("level2"), 0) << "what was read stands until caught up";
+  store->catchUp();
+  EXPECT_EQ(store->getInt("level2"), 3);
+  EXPECT_EQ(store->getInt("SOUND"), 0);
+
+  OtherConnection locker(file());
+  ASSERT_TRUE(locker.exec("BEGIN IMMEDIATE"));
+  store->setInt("SOUND", 1);  // waits for the lock, then stays queued
+  store->catchUp();
+  EXPECT_EQ(store->getInt("SOUND"), 1) << "a value not written yet is not forgotten";
+  EXPECT_FALSE(store->persistent());
+  ASSERT_TRUE(locker.exec("ROLLBACK"));
+  store->catchUp();
+  EXPECT_TRUE(store->persistent()) << "queued writes are tried again when catching up";
+  EXPECT_EQ(other->getInt("SOUND"), 0) << "the other copy's read stands";
+  other->catchUp();
+  EXPECT_EQ(other->getInt("SOUND"), 1);
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreThatCannotBeReplacedOnAFullDiskIsCarriedOverAtTheNextStart) {
+  std::string bytes = makeFullStoreBytes();
+  bytes.resize(bytes.size() / 2);
+  // A rollback-journal file: one in WAL mode needs room for its index before the damage shows.
+  bytes[18] = bytes[19] = 1;
+  const SmallDisk disk(dir / "data");
+  if (!disk.ready()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  writeBytes(file(), bytes);
+  {
+    disk.fill();
+    auto store = openStore();
+    EXPECT_FALSE(store->persistent());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(countLinesWith(log, file(), "next start"), 1u) << log.lines()[0];
+    EXPECT_EQ(store->getString("level0"), fullStoreValue(0)) << "plays on from what could be read";
+    store->setInt("fresh", 1);
+    EXPECT_EQ(store->getInt("fresh"), 1);
+  }
+  disk.free();
+  EXPECT_EQ(readBytes(file()), bytes) << "the damaged file is back in its place";
+  EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+  log.clear();
+  auto store = openStore();
+  EXPECT_TRUE(store->persistent());
+  EXPECT_EQ(countLinesWith(log, file(), ".corrupt-1"), 1u);
+  EXPECT_EQ(store->getString("level0"), fullStoreValue(0)) << "carried over once there is room";
 }
 
 TEST_F(KeyValueStoreDeathTest, WriteSurvivesTheProcessDyingRightAfter) {

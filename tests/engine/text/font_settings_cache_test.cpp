@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 
+#include <sys/stat.h>
+
+#include "engine/core/file_stamp.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/scoped_env.h"
 
@@ -46,6 +51,18 @@ struct KeptLookup {
   }
 };
 
+// Replaces the first `from` in the kept file by `to`, as a hand or another program might.
+void editKept(KeptLookup& k, const std::string& from, const std::string& to) {
+  const fs::path file = k.dir.path() / "cache" / "fonts.txt";
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  std::string edited = text.str();
+  const std::size_t at = edited.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  edited.replace(at, from.size(), to);
+  write(file, edited.c_str());
+}
+
 TEST(FontSettingsCacheTest, KeepsTheAnswerWhileNothingItCameFromChanges) {
   KeptLookup kept;
   const std::optional<FontSettings> loaded = kept.cache.load();
@@ -77,6 +94,17 @@ TEST(FontSettingsCacheTest, AnyChangeToWhatTheAnswerCameFromDropsIt) {
       {"a font file named removed", [](KeptLookup& k) { fs::remove(k.font); }},
       {"the kept file garbled", [](KeptLookup& k) { write(k.dir.path() / "cache" / "fonts.txt", "pelloran-fonts 1\nface\n"); }},
       {"the kept file emptied", [](KeptLookup& k) { write(k.dir.path() / "cache" / "fonts.txt", ""); }},
+      // A face the font does not have, or no face number at all, would be opened at every start.
+      {"a negative face index", [](KeptLookup& k) { editKept(k, "\t2\t", "\t-5\t"); }},
+      {"a face index past any collection", [](KeptLookup& k) { editKept(k, "\t2\t", "\t4096\t"); }},
+      {"a face index with a sign", [](KeptLookup& k) { editKept(k, "\t2\t", "\t+2\t"); }},
+      {"a FIFO in place of the font, its stamp kept",
+       [](KeptLookup& k) {
+         const std::string stamp = fileStamp(k.font.string());
+         fs::remove(k.font);
+         ASSERT_EQ(::mkfifo(k.font.c_str(), 0644), 0);
+         editKept(k, stamp, fileStamp(k.font.string()));
+       }},
   };
   for (const Case& c : cases) {
     KeptLookup kept;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/level_scene_source.h"
+#include "tests/support/headless_engine.h"
 
 namespace pelloran {
 namespace {
@@ -20,6 +26,45 @@ std::vector<std::string> structureOrder(const SceneDocument& doc) {
     if (object.value("name", "") == "Structure")
       for (const Json& child : object["children"]) order.push_back(child["name"]);
   return order;
+}
+
+// A level file is held to the scenes' rule: inside the content folder, a regular file.
+TEST(LevelSceneSource, ALevelFileThatIsNoContentFileIsRefusedWithItsName) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& content, const fs::path& outside)> make;
+    const char* errorPart;
+  };
+  const Case cases[] = {
+      {"a link outside the content folder",
+       [](const fs::path& content, const fs::path& outside) {
+         std::ofstream(outside) << R"({"level": 2, "target": 1, "balls": 1})";
+         fs::create_symlink(outside, content / "levels" / "2.json");
+       },
+       "not a file inside the content folder"},
+      {"a FIFO", [](const fs::path& content, const fs::path&) { ::mkfifo((content / "levels" / "2.json").c_str(), 0644); },
+       "not a regular file"},
+      {"a link to a device",
+       [](const fs::path& content, const fs::path&) { fs::create_symlink("/dev/zero", content / "levels" / "2.json"); },
+       "not a file inside the content folder"},
+      {"a folder", [](const fs::path& content, const fs::path&) { fs::create_directories(content / "levels" / "2.json"); },
+       "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir content;
+    testing::TempDir elsewhere;
+    fs::create_directories(content.path() / "levels");
+    c.make(content.path(), elsewhere.path() / "2.json");
+    const std::optional<SceneDocument> doc = levelSceneSource(content.str())("LEVEL2");
+    ASSERT_TRUE(doc);
+    EXPECT_NE(doc->error.find("levels/2.json: cannot be read ("), std::string::npos) << doc->error;
+    EXPECT_NE(doc->error.find(c.errorPart), std::string::npos) << doc->error;
+    EXPECT_TRUE(doc->text.empty());
+  }
+  testing::TempDir empty;
+  EXPECT_FALSE(levelSceneSource(empty.str())("LEVEL2")) << "a level not there is no scene";
 }
 
 TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
@@ -12,6 +18,14 @@
 
 namespace pelloran {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
 
 class ProgressFile : public ::testing::Test {
  protected:
@@ -73,13 +87,86 @@ TEST_F(ProgressFile, RefusedDocumentsStoreNothingAndNameTheKey) {
   }
 }
 
-TEST_F(ProgressFile, FilesThatCannotBeReadOrWrittenAreErrors) {
+TEST_F(ProgressFile, FilesThatCannotBeReadAreRefusedAtOnce) {
   auto store = openStore("s");
+  const fs::path fifo = dir.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::pair<std::string, const char*> cases[] = {
+      {(dir.path() / "missing.json").string(), "missing.json: cannot be read (No such file"},
+      {fifo.string(), "fifo: cannot be read (not a regular file)"},
+      {"/dev/zero", "/dev/zero: cannot be read (not a regular file)"},
+      {dir.path().string(), "cannot be read (not a regular file)"},
+  };
+  for (const auto& [path, expected] : cases) {
+    std::string error;
+    EXPECT_FALSE(importProgressFile(path, *store, error)) << path;
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
+}
+
+TEST_F(ProgressFile, AnExportWritesThroughWhatIsNoFileKeepsTheModeAndSaysWhatIsWrong) {
+  auto store = openStore("s");
+  store->setInt(levelStarsKey(2), 3);
+  const std::string expected = exportProgress(*store);
+  const fs::path file = dir.path() / "kept.json";
+  std::ofstream(file) << "old";
+  fs::permissions(file, fs::perms(0600));
+  const fs::path link = dir.path() / "link.json";
+  fs::create_symlink(file, link);
+  const fs::path fifo = dir.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  struct Case {
+    const char* what;
+    std::string target;
+    const char* errorPart;  // empty: written
+  };
+  const Case cases[] = {
+      {"a private file", file.string(), ""},
+      {"a link to the file", link.string(), ""},
+      {"a device", "/dev/null", ""},
+      {"a FIFO no program reads", fifo.string(), "no program reads from it"},
+      {"a missing folder", (dir.path() / "nowhere" / "p.json").string(), "no such folder '"},
+      {"a folder", dir.path().string(), "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_EQ(exportProgressFile(c.target, *store, error), *c.errorPart == '\0');
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+  EXPECT_EQ(readText(file), expected);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0600)) << "the player's private file stays private";
+  EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  // A FIFO a program reads gets the document; so does the standard output for "-".
+  std::string piped;
+  std::thread reader([&] { piped = readText(fifo); });
   std::string error;
-  EXPECT_FALSE(importProgressFile((dir.path() / "missing.json").string(), *store, error));
-  EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos) << error;
-  EXPECT_FALSE(exportProgressFile((dir.path() / "no-folder/progress.json").string(), *store, error));
-  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  bool written = false;
+  for (int attempt = 0; attempt < 500 && !written; ++attempt) {
+    written = exportProgressFile(fifo.string(), *store, error);
+    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  reader.join();
+  EXPECT_TRUE(written) << error;
+  EXPECT_EQ(piped, expected);
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(exportProgressFile("-", *store, error)) << error;
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(ProgressFile, AStoreThatCouldNotBeOpenedExportsNothing) {
+  const fs::path backup = dir.path() / "backup.json";
+  std::ofstream(backup) << R"({"progress": 1, "stars": {"1": 3}})";
+  fs::create_directories(dir.path() / "broken" / "prefs.sqlite3");
+  auto store = openStore("broken");
+  std::string error;
+  EXPECT_FALSE(exportProgressFile(backup.string(), *store, error));
+  EXPECT_NE(error.find("could not be opened"), std::string::npos) << error;
+  EXPECT_EQ(readText(backup), R"({"progress": 1, "stars": {"1": 3}})") << "the good backup is kept";
 }
 
 }  // namespace

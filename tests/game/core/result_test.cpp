@@ -2,6 +2,7 @@
 // extra-ball offer, the failed panel, the skip-level reward and the pop-ups.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -267,15 +268,19 @@ TEST_F(ResultTest, NoBottleOnTheLastShotOffersTheExtraBallAfterATenthOfASecond) 
   EXPECT_FALSE(shown("GameFailedPanel"));
 }
 
-TEST_F(ResultTest, SkipLevelRewardStoresOneStarOverThreeAndMovesOn) {
-  loadLevel2();
-  engine->store().setInt(levelStarsKey(2), 3);
-  AdScript::hideSkipRewardBtn = false;
-  AdScript::continueReward = false;
-  GameManager::gameState = GameState::RewardedBall;
-  engine.frames(1);
-  EXPECT_EQ(stored(2), 1);
-  EXPECT_EQ(engine->activeSceneName(), levelSceneName(3));
+TEST_F(ResultTest, SkipLevelRewardStoresOneStarWithoutLoweringAndMovesOn) {
+  // Skipping a level already cleared must not cost the player the stars earned on it.
+  for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{3, 3}}) {
+    SCOPED_TRACE(before);
+    loadLevel2();
+    engine->store().setInt(levelStarsKey(2), before);
+    AdScript::hideSkipRewardBtn = false;
+    AdScript::continueReward = false;
+    GameManager::gameState = GameState::RewardedBall;
+    engine.frames(1);
+    EXPECT_EQ(stored(2), after);
+    EXPECT_EQ(engine->activeSceneName(), levelSceneName(3));
+  }
 }
 
 TEST_F(ResultTest, SkipButtonAndPopUpsOnceEachAndForwardedToTheAds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/core/game_config.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
@@ -48,6 +50,20 @@ TEST(Global, RetryThresholdByLevelBand) {
   const std::pair<int, int> cases[] = {{1, 11}, {120, 11}, {121, 22}, {140, 22}, {141, 33}, {150, 33},
                                        {213, 44}, {13, 44}, {36, 44}};
   for (auto [level, expected] : cases) EXPECT_EQ(Global::retryCountForLevel(level), expected) << level;
+  Global::resetToStartValues();
+}
+
+TEST(GameConfig, RetryCountsFromTheServerAreHeldToASaneRange) {
+  const std::pair<const char*, int> cases[] = {
+      {R"({"retryCount1": 2147483647})", 1000}, {R"({"retryCount1": -5})", 0}, {R"({"retryCount1": 7})", 7}};
+  for (const auto& [text, expected] : cases) {
+    Global::resetToStartValues();
+    std::string error;
+    auto config = GameConfig::parse(text, error);
+    ASSERT_TRUE(config) << error;
+    config->copyToGlobal();
+    EXPECT_EQ(Global::retryCount1, expected) << text;
+  }
   Global::resetToStartValues();
 }
 
