@@ -17,6 +17,7 @@
 #include "game/actors/pig.h"
 #include "game/actors/play_area_edge.h"
 #include "game/actors/shatter_glint.h"
+#include "game/actors/sling_slack.h"
 #include "game/actors/slingshot.h"
 #include "game/core/comfort_settings_loader.h"
 #include "game/core/game_manager.h"
@@ -96,6 +97,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<Bird>();
   TypeRegistry::ensure<BirdAnimations>();
   TypeRegistry::ensure<SlingShot>();
+  TypeRegistry::ensure<SlingSlack>();
   TypeRegistry::ensure<Pig>();
   TypeRegistry::ensure<Brick>();
   TypeRegistry::ensure<BreakBrick>();
