@@ -6,6 +6,7 @@
 #include "engine/register_engine_components.h"
 #include "game/actors/bird.h"
 #include "game/actors/bird_animations.h"
+#include "game/actors/block_debris.h"
 #include "game/actors/box_destroy.h"
 #include "game/actors/box_fall.h"
 #include "game/actors/break_brick.h"
@@ -100,6 +101,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<SlingSlack>();
   TypeRegistry::ensure<Pig>();
   TypeRegistry::ensure<Brick>();
+  TypeRegistry::ensure<BlockDebris>();
   TypeRegistry::ensure<BreakBrick>();
   TypeRegistry::ensure<BoxDestroy>();
   TypeRegistry::ensure<boxFall>();
