@@ -27,6 +27,7 @@
 #include "game/text/catalogue_language.h"
 #include "game/text/prompt_texts.h"
 #include "game/text/result_texts.h"
+#include "game/text/world_completed_title.h"
 #include "platform/system_language.h"
 
 namespace pelloran {
@@ -246,10 +247,9 @@ bool GameManager::clearedPanelStep() {
   if (!gameOverPanel) return false;
   if (!showing(gameOverPanel)) return true;
   const int level = Global::currentLevel;
-  if (level == 36 || level == 150 || level == 224) {
+  if (isLastLevelOfWorld(level)) {
     if (!txt) return false;
-    txt->setFontSize(25);
-    txt->setLineSpacing(1.0f);
+    layOutWorldCompletedTitle(*txt, levelNo.get());
   }
   if (!retry || !levelup) return false;
   if (showing(retry) && !showing(levelup)) levelup->setActive(true);
