@@ -115,7 +115,7 @@ Json stepButton(const char* name, float x, const char* sprite) {
 
 Json worldPanel(const WorldPanel& panel) {
   const std::span<const int> levels = levelsOfWorld(panel.world);
-  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), image(panel.backdrop)})}};
+  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), coverImage(panel.backdrop)})}};
   return {{"name", panel.objectName},
           {"active", panel.world == World::Forest},
           {"components", Json::array({stretched()})},
