@@ -67,6 +67,8 @@
 #include "game/scenery/rotate.h"
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/swingscript.h"
+#include "game/scenery/water_splash.h"
+#include "game/scenery/water_surface.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/achievements_leaderboard.h"
 #include "game/services/ad_launch.h"
@@ -109,6 +111,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<PlayAreaEdge>();
   TypeRegistry::ensure<ShatterGlint>();
   TypeRegistry::ensure<GroundDust>();
+  TypeRegistry::ensure<WaterSurface>();
+  TypeRegistry::ensure<WaterSplash>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();
