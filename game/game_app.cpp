@@ -6,6 +6,7 @@
 #include "engine/register_engine_components.h"
 #include "game/actors/bird.h"
 #include "game/actors/bird_animations.h"
+#include "game/actors/block_debris.h"
 #include "game/actors/box_destroy.h"
 #include "game/actors/box_fall.h"
 #include "game/actors/break_brick.h"
@@ -17,6 +18,7 @@
 #include "game/actors/pig.h"
 #include "game/actors/play_area_edge.h"
 #include "game/actors/shatter_glint.h"
+#include "game/actors/sling_slack.h"
 #include "game/actors/slingshot.h"
 #include "game/core/comfort_settings_loader.h"
 #include "game/core/game_manager.h"
@@ -65,6 +67,8 @@
 #include "game/scenery/rotate.h"
 #include "game/scenery/simple_touch_pad.h"
 #include "game/scenery/swingscript.h"
+#include "game/scenery/water_splash.h"
+#include "game/scenery/water_surface.h"
 #include "game/scenery/zoom_in_out.h"
 #include "game/services/achievements_leaderboard.h"
 #include "game/services/ad_launch.h"
@@ -96,8 +100,10 @@ void registerGameComponents() {
   TypeRegistry::ensure<Bird>();
   TypeRegistry::ensure<BirdAnimations>();
   TypeRegistry::ensure<SlingShot>();
+  TypeRegistry::ensure<SlingSlack>();
   TypeRegistry::ensure<Pig>();
   TypeRegistry::ensure<Brick>();
+  TypeRegistry::ensure<BlockDebris>();
   TypeRegistry::ensure<BreakBrick>();
   TypeRegistry::ensure<BoxDestroy>();
   TypeRegistry::ensure<boxFall>();
@@ -105,6 +111,8 @@ void registerGameComponents() {
   TypeRegistry::ensure<PlayAreaEdge>();
   TypeRegistry::ensure<ShatterGlint>();
   TypeRegistry::ensure<GroundDust>();
+  TypeRegistry::ensure<WaterSurface>();
+  TypeRegistry::ensure<WaterSplash>();
   TypeRegistry::ensure<OnCollision>();
   TypeRegistry::ensure<ExplodeOnClick>();
   TypeRegistry::ensure<BrickBreak>();

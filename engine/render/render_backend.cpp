@@ -404,6 +404,20 @@ void RenderBackend::countFilled(float left, float top, float right, float bottom
   filled += area * static_cast<double>(visibleW / w) * static_cast<double>(visibleH / h);
 }
 
+namespace {
+// A piece at rest lies a hair off level. Turned by less than this many pixels across its long
+// side it is drawn level, edges on whole pixels: turned, the software renderer's nearest
+// sampling would step its outline by a pixel part-way along or double it, and the half pixel
+// of tilt is lost either way.
+constexpr float kLevelEnoughPixels = 1.5f;
+
+bool nearlyLevel(const TextureQuad& quad) {
+  if (quad.angleDegrees == 0.0f) return true;
+  const float reach = std::abs(std::sin(glm::radians(quad.angleDegrees))) * std::max(quad.size.x, quad.size.y);
+  return reach <= kLevelEnoughPixels;
+}
+}  // namespace
+
 void RenderBackend::drawTexture(const TextureQuad& quad) {
   SDL_Texture* t = texture(quad.texture);
   if (!t) return;
@@ -417,7 +431,7 @@ void RenderBackend::drawTexture(const TextureQuad& quad) {
                      std::max(1, static_cast<int>(quad.source.z * tw)), std::max(1, static_cast<int>(quad.source.w * th))};
   const SDL_Rect* srcRect = whole ? nullptr : &src;
   countFilled(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, static_cast<double>(dst.w) * static_cast<double>(dst.h));
-  if (quad.angleDegrees == 0.0f && !quad.flipX && !quad.flipY) {
+  if (nearlyLevel(quad) && !quad.flipX && !quad.flipY) {
     // Each edge rounded to a whole pixel on its own, so that tiles which meet share their edge:
     // SDL's software renderer truncates position and size apart, opening a column between them.
     const float left = std::round(dst.x), top = std::round(dst.y);

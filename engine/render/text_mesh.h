@@ -5,6 +5,8 @@
 #include "engine/core/enum_range.h"
 #include "engine/core/math.h"
 #include "engine/render/drawable_component.h"
+#include "engine/render/render_types.h"
+#include "engine/render/text_rasterizer.h"
 
 namespace pelloran {
 
@@ -32,10 +34,19 @@ class TextMesh : public DrawableComponent {
   /// Font name; empty: the default for the text.
   std::string font;
   TextAnchor anchor = TextAnchor::Center;
+  /// A rim of this colour around every letter, `outlineWidth` world units wide; keeps text
+  /// readable over any scenery. Its alpha follows the text's. Alpha 0: no rim.
+  Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+  float outlineWidth = 0.05f;
+  /// The whole line stays on screen, a line's height from its edges: slid along the text's x
+  /// axis where it would run off, and drawn smaller where it is wider than the view.
+  bool keepInView = false;
 
   void draw(RenderContext& context) override;
 
  private:
+  void drawOutline(RenderContext& context, TextRequest request, TextureQuad quad) const;
+
   bool warned = false;
 };
 

@@ -62,7 +62,8 @@ void UIImage::reflect(TypeInfo& type) {
       .field("fillAmount", &UIImage::fillAmount)
       .field("fillOrigin", &UIImage::fillOrigin)
       .field("fillClockwise", &UIImage::fillClockwise)
-      .field("preserveAspect", &UIImage::preserveAspect);
+      .field("preserveAspect", &UIImage::preserveAspect)
+      .field("coverRect", &UIImage::coverRect);
 }
 
 void UIImage::setFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -112,11 +113,11 @@ void UIImage::drawRectangle(RenderContext& context, const DesignRect& whole, con
 
 DesignRect UIImage::drawnRect() const {
   DesignRect rect = screenRect();
-  if (!preserveAspect || sprite.empty()) return rect;
+  if ((!preserveAspect && !coverRect) || sprite.empty()) return rect;
   const Vec2 local = engine().renderer().spriteLocalSize(sprite);
   if (local.x <= 0.0f || local.y <= 0.0f) return rect;
   const Vec2 size = rect.size();
-  const float scale = std::min(size.x / local.x, size.y / local.y);
+  const float scale = coverRect ? std::max(size.x / local.x, size.y / local.y) : std::min(size.x / local.x, size.y / local.y);
   const Vec2 fitted = local * scale;
   const Vec2 c = rect.center();
   return {c - fitted * 0.5f, c + fitted * 0.5f};
@@ -126,6 +127,7 @@ void UIImage::drawUI(RenderContext& context) {
   const UIFrame frame = UIRect::frameOf(gameObject());
   const DesignRect rect = drawnRect();
   std::vector<Vec2> polygon = fillPolygon(rect);
+  if (coverRect && frame.angleDegrees == 0.0f) polygon = clipPolygon(polygon, screenRect());
   // Texture coordinates follow the positions, so cutting the shape also cuts the picture.
   if (const std::optional<DesignRect> clip = clipRect(); clip && frame.angleDegrees == 0.0f) polygon = clipPolygon(polygon, *clip);
   if (polygon.size() < 3) return;

@@ -37,6 +37,9 @@ class UIImage : public UIGraphic {
   bool fillClockwise = true;
   /// Keep the sprite's proportions inside the rectangle.
   bool preserveAspect = false;
+  /// Keep the sprite's proportions and cover the whole rectangle, cutting off what overflows
+  /// (a backdrop behind a screen of any shape). Wins over preserveAspect.
+  bool coverRect = false;
 
   void setFillAmount(float amount);
   /// Resizes the rectangle to the sprite's own size (1 local unit = 100 design pixels).

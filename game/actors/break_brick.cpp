@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/actors/block_debris.h"
 #include "game/actors/shatter.h"
 
 namespace pelloran {
@@ -26,6 +28,9 @@ void BreakBrick::onCollisionEnter(const Collision& collision) {
 }
 
 void BreakBrick::explodebottle() {
+  // Dust and splinters hide the moment the whole block turns into its pieces.
+  const SpriteRenderer* block = gameObject().getComponent<SpriteRenderer>();
+  if (_explodable) BlockDebris::playIn(engine(), materialOf(block ? block->sprite : ""), transform().position2D());
   // Its fragments stay out of Global::brokenBotList: they lie there until the scene ends.
   shatterWithBlast(engine(), _explodable, FragmentCleanUp::AtSceneEnd);
 }

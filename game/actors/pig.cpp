@@ -23,6 +23,7 @@
 #include "game/menus/sounds_handler.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/result_texts.h"
+#include "game/text/world_completed_title.h"
 #include "platform/system_language.h"
 
 namespace pelloran {
@@ -192,8 +193,8 @@ void Pig::update() {
   if (!gameOverPanel || !shown(gameOverPanel)) return;
   if (isLastLevelOfWorld(Global::currentLevel)) {
     if (!GameManager::txt2) return;
-    GameManager::txt2->setFontSize(25);
-    GameManager::txt2->setLineSpacing(1.0f);
+    const GameManager* controller = engine().findObjectOfType<GameManager>();
+    layOutWorldCompletedTitle(*GameManager::txt2, controller ? controller->levelNo.get() : nullptr);
     if (!GameManager::retry2 || !GameManager::levelup2) return;
     if (shown(GameManager::retry2) && !shown(GameManager::levelup2)) GameManager::levelup2->setActive(true);
     return;

@@ -14,9 +14,16 @@ void ShatterGlint::reflect(TypeInfo& type) {
 }
 
 void ShatterGlint::playIn(Engine& engine, Vec2 point) {
+  ShatterGlint* effect = engine.findObjectOfType<ShatterGlint>();
+  if (!effect) return;
+  effect->lastShatter = engine.time().time;
   if (ComfortSettings::of(engine).reduceEffects) return;
+  if (ParticleSystem* glint = effect->glint.get()) glint->emitAt(point, effect->particles);
+}
+
+bool ShatterGlint::shatteredWithin(const Engine& engine, float seconds) {
   const ShatterGlint* effect = engine.findObjectOfType<ShatterGlint>();
-  if (ParticleSystem* glint = effect ? effect->glint.get() : nullptr) glint->emitAt(point, effect->particles);
+  return effect && effect->lastShatter >= 0.0f && engine.time().time - effect->lastShatter < seconds;
 }
 
 }  // namespace pelloran

@@ -1,5 +1,6 @@
 #include "game/actors/slingshot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
@@ -11,6 +12,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/key_value_store.h"
 #include "game/actors/bird.h"
 #include "game/actors/bird_animations.h"
@@ -35,6 +37,16 @@ constexpr float kTextureRepeatsPerUnit = 0.25f;
 constexpr float kDotScale = 0.3f;
 // World units a held arrow key moves the ball per second: the whole circle in a second.
 constexpr float kKeyPullSpeed = 1.5f;
+// The fork's centre stands this far (in its own units) above the post's foot, which stays planted
+// when the slingshot leans.
+constexpr float kForkAboveFoot = 1.1f;
+// The pouch's two ends, where the bands tie on: a little behind the ball's centre, either side.
+constexpr float kPouchEndsBehind = 0.08f;
+constexpr float kPouchHalfSpan = 0.28f;
+// A full pull thins the bands to this share of their slack width.
+constexpr float kFullPullWidth = 0.7f;
+// Room between the ball's edge and the first aim dot.
+constexpr float kAimGap = 0.12f;
 
 Vec2 planar(const GameObject& o) { return o.transform().position2D(); }
 
@@ -52,6 +64,16 @@ Vec2 normalizedOrZero(Vec2 v) {
 }
 
 void placeOnPlane(GameObject& o, Vec2 p) { o.transform().setWorldPosition(Vec3(p.x, p.y, 0.0f)); }
+
+Vec2 perpendicular(Vec2 v) { return Vec2(-v.y, v.x); }
+
+/// Half the drawn width of the ball, or 0 without a sprite.
+float drawnRadius(const GameObject& ball) {
+  const SpriteRenderer* sprite = ball.getComponent<SpriteRenderer>();
+  WorldRect bounds;
+  if (!sprite || !sprite->worldBounds(bounds)) return 0.0f;
+  return (bounds.max.x - bounds.min.x) * 0.5f;
+}
 
 void tieToTip(const Ref<GameObject>& tip, const Ref<LineRenderer>& band) {
   const GameObject* anchor = tip.get();
@@ -103,6 +125,8 @@ void SlingShot::awake() {
     if (LineRenderer* two = line.get(); two && two->positionCount() < 2) two->setPositionCount(2);
   anchorBands();
   slingShootMiddleVector = Vec3((l.x + r.x) * 0.5f, (l.y + r.y) * 0.5f, 0.0f);
+  uprightPosition = transform().worldPosition();
+  if (const LineRenderer* band = slingShootLineRenderer1.get()) slackWidths = Vec2(band->startWidth, band->endWidth);
 }
 
 void SlingShot::update() {
@@ -275,18 +299,43 @@ void SlingShot::DisplaySlingshootLineRenderers() {
     moveLeft = false;
     moveRight = true;
   }
-  if ((moveLeft || moveRight) && userReady) transform().setWorldRotation(rotationZ((startX - b.x) * kLeanDegreesPerUnit));
+  if ((moveLeft || moveRight) && userReady) leanTo((startX - b.x) * kLeanDegreesPerUnit);
   anchorBands();
   GameObject* wrapReference = leftOrgin2.get();
   if (!wrapReference) return;
-  const Vec2 w = b + kWrapBehind * normalizedOrZero(b - planar(*wrapReference));
-  const Vec3 wrap(w.x, w.y, 0.0f);
-  if (LineRenderer* band = slingShootLineRenderer1.get()) band->setPosition(1, wrap);
-  if (LineRenderer* band = slingShootLineRenderer2.get()) band->setPosition(1, wrap);
+  const Vec2 u = normalizedOrZero(b - planar(*wrapReference));
+  const Vec2 w = b + kWrapBehind * u;
   if (LineRenderer* belt = slingBeltRenderer.get()) {
     belt->setPosition(0, Vec3(b.x, b.y, 0.0f));
-    belt->setPosition(1, wrap);
+    belt->setPosition(1, Vec3(w.x, w.y, 0.0f));
   }
+  // Each band ties on at its own end of the pouch, so the front band crosses only the ball's rim
+  // and the back band disappears behind it, instead of both running through the ball's middle.
+  const Vec2 ends = b + kPouchEndsBehind * u;
+  const Vec2 side = kPouchHalfSpan * perpendicular(u);
+  const bool upperFirst = side.y >= 0.0f;
+  tieToPouch(slingShootLineRenderer1, upperFirst ? ends + side : ends - side);
+  tieToPouch(slingShootLineRenderer2, upperFirst ? ends - side : ends + side);
+}
+
+void SlingShot::tieToPouch(const Ref<LineRenderer>& band, Vec2 end) {
+  LineRenderer* line = band.get();
+  if (!line) return;
+  line->setPosition(1, Vec3(end.x, end.y, 0.0f));
+  // Stretched bands grow thinner, down to kFullPullWidth of their slack width at a full pull.
+  const float pull = std::min(glm::distance(Vec2(slingShootMiddleVector), end) / kPullRadius, 1.0f);
+  const float thinning = 1.0f - (1.0f - kFullPullWidth) * pull;
+  line->startWidth = slackWidths.x * thinning;
+  line->endWidth = slackWidths.y * thinning;
+}
+
+// Turning about the fork's centre would swing the post's foot across the ground: the slingshot
+// turns about its foot instead, which stays where the level planted it.
+void SlingShot::leanTo(float degrees) {
+  const float a = glm::radians(degrees);
+  const float h = kForkAboveFoot * transform().lossyScale().y;
+  transform().setWorldPosition(uprightPosition + Vec3(-h * std::sin(a), h * std::cos(a) - h, 0.0f));
+  transform().setWorldRotation(rotationZ(degrees));
 }
 
 // The bands are tied to the fork tips, which move as the slingshot leans.
@@ -321,11 +370,7 @@ void SlingShot::DisplayTrajectoryLineRenderer(float distance) {
     points[static_cast<std::size_t>(i)] = points[0] + v * t + 0.5f * g * t * t;
   }
   if (oldLine) {
-    trajectory->setPositionCount(kTrajectoryPoints);
-    for (int i = 0; i < kTrajectoryPoints; ++i) {
-      const Vec2 p = points[static_cast<std::size_t>(i)];
-      trajectory->setPosition(i, Vec3(p.x, p.y, 0.0f));
-    }
+    drawTrajectoryAhead(*trajectory, drawnRadius(*bird) + kAimGap);
   } else {
     CreateDotsLine(points);
   }
@@ -335,6 +380,25 @@ void SlingShot::DisplayTrajectoryLineRenderer(float distance) {
   float length = 0.0f;
   for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
   trajectory->textureScale = Vec2(length > 0.0f ? repeats / length : 0.0f, 1.0f);
+}
+
+// The line starts where the path leaves the ball, so no dot is drawn over it.
+void SlingShot::drawTrajectoryAhead(LineRenderer& trajectory, float gap) const {
+  const Vec2 b = trajectoryPoints[0];
+  std::size_t first = 1;
+  while (first + 1 < trajectoryPoints.size() && glm::distance(trajectoryPoints[first], b) <= gap) ++first;
+  const Vec2 from = trajectoryPoints[first - 1];
+  const Vec2 to = trajectoryPoints[first];
+  const float near = glm::distance(from, b);
+  const float far = glm::distance(to, b);
+  const float s = far > near ? std::clamp((gap - near) / (far - near), 0.0f, 1.0f) : 0.0f;
+  const Vec2 start = from + (to - from) * s;
+  trajectory.setPositionCount(static_cast<int>(trajectoryPoints.size() - first + 1));
+  trajectory.setPosition(0, Vec3(start.x, start.y, 0.0f));
+  for (std::size_t i = first; i < trajectoryPoints.size(); ++i) {
+    const Vec2 p = trajectoryPoints[i];
+    trajectory.setPosition(static_cast<int>(i - first + 1), Vec3(p.x, p.y, 0.0f));
+  }
 }
 
 void SlingShot::CreateDotsLine(std::span<const Vec2> points) {

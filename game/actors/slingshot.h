@@ -128,8 +128,18 @@ class SlingShot : public Component {
   void notePress(const GameObject& bird);
   void placeThrowEffect();
   void anchorBands();
+  /// Ties a band's free end to the pouch at `end`, thinner the farther it is stretched.
+  void tieToPouch(const Ref<LineRenderer>& band, Vec2 end);
+  /// Leans the slingshot by `degrees` about its foot.
+  void leanTo(float degrees);
+  /// Line mode: the predicted path from where it leaves the ball (`gap` from its centre) on.
+  void drawTrajectoryAhead(LineRenderer& trajectory, float gap) const;
 
   Vec3 slingShootMiddleVector{0.0f};
+  /// Where the slingshot stands upright; leaning turns it about its foot below.
+  Vec3 uprightPosition{0.0f};
+  /// The bands' start and end widths while slack, as the scene gives them.
+  Vec2 slackWidths{0.1f};
   bool ribbonPullSoundPlayed = false;
   /// The current pull is made with the arrow keys or the stick, not the pointer.
   bool keyPull = false;

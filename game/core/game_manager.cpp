@@ -14,6 +14,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_label.h"
+#include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
 #include "game/core/global.h"
 #include "game/core/level_navigation.h"
@@ -27,6 +28,7 @@
 #include "game/text/catalogue_language.h"
 #include "game/text/prompt_texts.h"
 #include "game/text/result_texts.h"
+#include "game/text/world_completed_title.h"
 #include "platform/system_language.h"
 
 namespace pelloran {
@@ -34,6 +36,9 @@ namespace pelloran {
 namespace {
 constexpr float kShotSeconds = 3.0f;
 constexpr float kStillCameraSeconds = 0.1f;
+// Once the level is won, the camera stays on a bottle that has just shattered before it turns
+// back, but never holds the shot more than this past its usual end.
+constexpr float kShatterHoldLimit = 1.0f;
 constexpr const char* kClearedAtCameraReturnTitle = "Level Cleared ";
 /// The cleared panel's stars drop in from this local height.
 constexpr float kStarDropHeight = 1000.0f;
@@ -246,10 +251,9 @@ bool GameManager::clearedPanelStep() {
   if (!gameOverPanel) return false;
   if (!showing(gameOverPanel)) return true;
   const int level = Global::currentLevel;
-  if (level == 36 || level == 150 || level == 224) {
+  if (isLastLevelOfWorld(level)) {
     if (!txt) return false;
-    txt->setFontSize(25);
-    txt->setLineSpacing(1.0f);
+    layOutWorldCompletedTitle(*txt, levelNo.get());
   }
   if (!retry || !levelup) return false;
   if (showing(retry) && !showing(levelup)) levelup->setActive(true);
@@ -301,12 +305,20 @@ bool GameManager::playingState() {
   if (sling->slingShootState != SlingshotState::BirdFlying) return true;
   const bool shotOver =
       BricksBirdsPigsStoppedMoving() || engine().time().time - sling->timeSinceThrown > kShotSeconds;
-  if (!shotOver) return true;
+  if (!shotOver || holdingOnTheShattering(*sling)) return true;
   sling->setEnabled(false);
   setSlingshotShown(false);
   gameState = GameState::BirdMovingToSlingshot;
   AnimateCameraToStartPosition();
   return true;
+}
+
+// Only a won level's last shot is held: earlier shots keep their timing, so the next ball
+// comes to the slingshot when it always has.
+bool GameManager::holdingOnTheShattering(const SlingShot& sling) const {
+  if (Global::count < target) return false;
+  return ShatterGlint::shatteredWithin(engine(), ShatterGlint::kPlaySeconds) &&
+         engine().time().time - sling.timeSinceThrown < kShotSeconds + kShatterHoldLimit;
 }
 
 bool GameManager::rewardedBallState() {

@@ -119,6 +119,8 @@ class GameManager : public Component {
   bool backKeyStep();
   bool worldMusicStep();
   bool clearedPanelStep();
+  /// The shot is over but a bottle of the won level has only just shattered: the camera waits.
+  bool holdingOnTheShattering(const SlingShot& sling) const;
   bool rewardPanelsStep();
   bool stateStep();
   bool startState();

@@ -164,6 +164,9 @@ void LevelMenuController::levelStep(int level) {
   const std::string key = levelStarsKey(level);
   if (!store.hasKey(key)) return;
   if (const int next = nextNumberOpened(level)) openLevel(next);
+  // A level with its own stars has been cleared: it opens, rather than showing its stars
+  // poking out under a lock (an imported store, a level cleared before its predecessor).
+  setShown(lock(level), false);
   setShown(row(level, 0), false);
   const int stars = store.getInt(key);
   setShown(row(level, stars >= 1 && stars <= 3 ? stars : 0), true);
@@ -178,7 +181,8 @@ void LevelMenuController::playLevel(int level) {
 void LevelMenuController::LoadLevel(int level) {
   playClick(engine());
   const int opener = level == 213 ? 24 : level == 113 ? 12 : level - 1;
-  if (!isLevel(level) || !engine().store().hasKey(levelStarsKey(opener))) return;
+  const KeyValueStore& store = engine().store();
+  if (!isLevel(level) || (!store.hasKey(levelStarsKey(opener)) && !store.hasKey(levelStarsKey(level)))) return;
   SceneLoader::LoadAScene(engine(), levelSceneName(level));
 }
 

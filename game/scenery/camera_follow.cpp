@@ -4,6 +4,9 @@
 
 #include "engine/core/reflector.h"
 #include "engine/core/transform.h"
+#include "engine/engine.h"
+#include "game/actors/shatter_glint.h"
+#include "game/core/global.h"
 
 namespace pelloran {
 
@@ -22,6 +25,14 @@ void CameraFollow::update() {
   if (!isFollowing) return;
   GameObject* bird = birdToFollow.get();
   if (!bird) {
+    isFollowing = false;
+    return;
+  }
+  // Once the level is won, a bottle that has just shattered keeps the camera where it is until
+  // the shot ends and the camera glides home: a ball rolling back would drag the payoff to the
+  // frame's edge. Earlier shots follow the ball as always, so the camera's way back, and the
+  // next ball's arrival, keep their timing.
+  if (Global::count >= Global::target && ShatterGlint::shatteredWithin(engine(), ShatterGlint::kPlaySeconds)) {
     isFollowing = false;
     return;
   }

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
 #include "engine/core/transform.h"
+#include "game/scenery/mover_track.h"
 
 namespace pelloran {
 
@@ -39,6 +40,7 @@ void MarkerMover::start() {
   posA = localPositionOf(childTransf);
   posB = localPositionOf(transfB);
   nextPosition = posB;
+  if (GameObject* object = childTransf.get()) layTrack(engine(), gameObject(), *object, Vec2(posA), Vec2(posB));
 }
 
 }  // namespace pelloran

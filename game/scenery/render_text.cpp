@@ -12,6 +12,12 @@
 
 namespace pelloran {
 
+namespace {
+// A dark rim reads over white peaks and pale sky alike.
+constexpr Color kRim{0.07f, 0.12f, 0.22f, 0.9f};
+constexpr float kRimWidth = 0.045f;
+}  // namespace
+
 void RenderText::reflect(TypeInfo& type) {
   Reflector<RenderText>(type, "RenderText").field("fadeTime", static_cast<int RenderText::*>(&RenderText::fadeTime));
 }
@@ -24,6 +30,9 @@ void RenderText::start() {
   if (auto hint = waterHintFor(language, Global::currentLevel)) mesh->text = std::string(*hint);
   mesh->sortingLayer = kSortingLayer;
   mesh->orderInLayer = kOrderInLayer;
+  mesh->outlineColor = kRim;
+  mesh->outlineWidth = kRimWidth;
+  mesh->keepInView = true;
   startTime = engine().time().time;
 }
 

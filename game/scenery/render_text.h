@@ -8,7 +8,8 @@ namespace pelloran {
 struct TypeInfo;
 
 /// The water hint of a level: puts the hint of levels 25, 27 and 28 on its object's world text
-/// in the player's language, brings it to the front and fades it out over ten seconds.
+/// in the player's language, brings it to the front with a dark rim that reads over snow and sky,
+/// keeps its line inside the view, and fades it out over ten seconds.
 class RenderText : public ColorFadeOut<TextMesh, int> {
  public:
   static void reflect(TypeInfo& type);

@@ -1,6 +1,7 @@
 #include "game/services/ad_overlay_view.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
@@ -64,6 +65,9 @@ void AdOverlayView::buildInterstitial(GameObject& root) {
                      .getComponent<UIImage>();
   promotionFar = service_ui::block(card, "Hills", Vec2(0.0f, 80.0f), Vec2(760.0f, 340.0f), service_ui::kWhite)
                      .getComponent<UIImage>();
+  // The worlds' art keeps its proportions: a stretched sky draws an egg of a sun.
+  promotionSky->coverRect = true;
+  promotionFar->coverRect = true;
   service_ui::block(card, "Ball", Vec2(-250.0f, 40.0f), Vec2(90.0f, 90.0f), service_ui::kWhite, "ball.svg");
   service_ui::block(card, "Bottle", Vec2(250.0f, 60.0f), Vec2(60.0f, 150.0f), service_ui::kWhite, "bottle_green.svg");
   // Room for the tallest line of the thirteen languages' fonts (Arabic's).
@@ -88,10 +92,10 @@ void AdOverlayView::buildInterstitial(GameObject& root) {
 void AdOverlayView::buildRewarded(GameObject& root) {
   GameObject& screen = service_ui::fill(root, "Rewarded video", Color{0.0f, 0.0f, 0.0f, 1.0f});
   rewarded = &screen;
-  service_ui::block(screen, "Sky", Vec2(0.0f, 20.0f), Vec2(kVideoWidth, 560.0f), service_ui::kWhite,
-                    "bg_forest_sky.svg");
-  service_ui::block(screen, "Hills", Vec2(0.0f, 20.0f), Vec2(kVideoWidth, 560.0f), service_ui::kWhite,
-                    "bg_forest_mid.svg");
+  for (const auto& [name, art] : {std::pair{"Sky", "bg_forest_sky.svg"}, std::pair{"Hills", "bg_forest_mid.svg"}})
+    service_ui::block(screen, name, Vec2(0.0f, 20.0f), Vec2(kVideoWidth, 560.0f), service_ui::kWhite, art)
+        .getComponent<UIImage>()
+        ->coverRect = true;
   rewardedBall = &service_ui::block(screen, "Ball", Vec2(-400.0f, -100.0f), Vec2(80.0f, 80.0f), service_ui::kWhite,
                                     "ball.svg");
   service_ui::block(screen, "Bottles", Vec2(380.0f, -130.0f), Vec2(70.0f, 170.0f), service_ui::kWhite,

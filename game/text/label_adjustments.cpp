@@ -59,6 +59,8 @@ LabelAdjustment watchToContinueLabelAdjustment(CatalogueLanguage language) {
   return adjustmentIn(kWatchToContinue, language);
 }
 
+LabelAdjustment worldCompletedTitleAdjustment() { return kWorldCompletedTitle; }
+
 LabelAdjustment resultTitleAdjustment(int level) {
   return isLastLevelOfWorld(level) ? kWorldCompletedTitle : LabelAdjustment{};
 }

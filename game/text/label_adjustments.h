@@ -23,6 +23,9 @@ LabelAdjustment skipLevelLabelAdjustment(CatalogueLanguage language);
 /// What the watch-to-continue prompt's own label needs in this language.
 LabelAdjustment watchToContinueLabelAdjustment(CatalogueLanguage language);
 
+/// The three-line world-completed title of a world's last level: size 25, line spacing 1.
+LabelAdjustment worldCompletedTitleAdjustment();
+
 /// What the won-level title needs on this level: the three-line world-completed titles of the
 /// worlds' last levels get size 25 and line spacing 1; other levels change nothing.
 LabelAdjustment resultTitleAdjustment(int level);

@@ -115,7 +115,7 @@ Json stepButton(const char* name, float x, const char* sprite) {
 
 Json worldPanel(const WorldPanel& panel) {
   const std::span<const int> levels = levelsOfWorld(panel.world);
-  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), image(panel.backdrop)})}};
+  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), coverImage(panel.backdrop)})}};
   return {{"name", panel.objectName},
           {"active", panel.world == World::Forest},
           {"components", Json::array({stretched()})},
@@ -123,19 +123,23 @@ Json worldPanel(const WorldPanel& panel) {
                                     pageIcons(pageCount(levels))})}};
 }
 
-// One world's star total at the top: a coloured chip, a star and the number.
-Json starTotal(const char* name, float x, Json color) {
-  Json chip = {{"type", "UIImage"}, {"color", color}};
-  Json star = {{"name", "Star"}, {"components", Json::array({rect(-45, 0, 52, 52), image("star_filled.svg")})}};
+// One world's star total at the top: a solid chip in the world's colour, the world's mark,
+// a star and the number.
+Json starTotal(const char* name, float x, const char* mark, Json color) {
+  Json chip = {{"type", "UIImage"}, {"sprite", "counter_chip.svg"}, {"color", color}};
+  Json icon = {{"name", "World"}, {"components", Json::array({rect(-55, 0, 46, 46), image(mark)})}};
+  Json star = {{"name", "Star"}, {"components", Json::array({rect(-12, 0, 42, 42), image("star_filled.svg")})}};
   Json count = {{"name", "Count"},
-                {"components", Json::array({rect(25, 0, 90, 56),
+                {"components", Json::array({rect(44, 0, 70, 56),
                                             {{"type", "UILabel"},
                                              {"text", "0"},
-                                             {"fontSize", 40},
+                                             {"fontSize", 36},
                                              {"bold", true},
                                              {"alignment", 4},
                                              {"color", {1, 1, 1, 1}}}})}};
-  return {{"name", name}, {"components", Json::array({rect(x, 305, 170, 70), chip})}, {"children", Json::array({star, count})}};
+  return {{"name", name},
+          {"components", Json::array({rect(x, 305, 170, 70), chip})},
+          {"children", Json::array({icon, star, count})}};
 }
 
 Json backButton() { return button("Menu", "button_menu.svg", -570, 295, 96, menuCall("GoToMenu")); }
@@ -155,9 +159,9 @@ Json canvas() {
   for (const WorldPanel& panel : kPanels) children.push_back(worldPanel(panel));
   children.push_back(backButton());
   children.push_back(completedBadge());
-  children.push_back(starTotal("Forest Stars", 150, {0.18, 0.48, 0.11, 0.85}));
-  children.push_back(starTotal("Desert Stars", 340, {0.72, 0.47, 0.16, 0.85}));
-  children.push_back(starTotal("Snow Stars", 530, {0.27, 0.52, 0.75, 0.85}));
+  children.push_back(starTotal("Forest Stars", 150, "icon_forest.svg", {0.22, 0.52, 0.14, 1}));
+  children.push_back(starTotal("Desert Stars", 340, "icon_desert.svg", {0.78, 0.5, 0.16, 1}));
+  children.push_back(starTotal("Snow Stars", 530, "icon_snow.svg", {0.27, 0.5, 0.74, 1}));
   return {{"name", "Canvas"}, {"components", Json::array({{{"type", "Canvas"}}, {{"type", "UIRect"}}})}, {"children", children}};
 }
 

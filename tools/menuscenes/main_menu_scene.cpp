@@ -41,31 +41,41 @@ Json starCount(const std::string& name, float y, const std::string& countName, c
 struct WorldCard {
   const char* name;
   const char* code;
-  const char* picture;
+  /// The world's art files are bg_<scenery>_sky, _far and _mid.
+  const char* scenery;
   const char* starsName;
   const char* lockName;
   const char* lockTextName;
 };
 
 constexpr WorldCard kCards[] = {
-    {"Forest", "N", "bg_forest_sky.svg", "Forest Stars", nullptr, nullptr},
-    {"Desert", "D", "bg_desert_sky.svg", "Desert Stars", "Desert Lock", "Text"},
-    {"Snow", "S", "bg_snow_sky.svg", "Snow Stars", "Snow Lock", "Text"},
+    {"Forest", "N", "forest", "Forest Stars", nullptr, nullptr},
+    {"Desert", "D", "desert", "Desert Stars", "Desert Lock", "Text"},
+    {"Snow", "S", "snow", "Snow Stars", "Snow Lock", "Text"},
 };
+
+// The world itself in a window of the card: its sky, far hills and near scenery, one over the
+// other as in its levels.
+Json worldPicture(const WorldCard& card, float y, float height) {
+  Json layers = Json::array();
+  for (const char* layer : {"sky", "far", "mid"})
+    layers.push_back(object(layer, Json::array({stretched(), coverImage(std::string("bg_") + card.scenery + "_" + layer + ".svg")})));
+  return object("Picture", Json::array({rect(0, y, 300, height)}), layers);
+}
 
 Json worldCard(const WorldCard& card, int index) {
   Json onClick = menuCall("PlayGame");
   onClick["argument"] = card.code;
-  Json children = Json::array({
-      textObject("Top Text", 0, 120, 320, 60, ink("", 36)),
-      object("Picture", Json::array({rect(0, 20, 300, 130), image(card.picture)})),
-      textObject("Bottom Text", 0, -75, 320, 44, ink("", 28)),
-  });
+  Json children = Json::array({textObject("Top Text", 0, 120, 320, 60, ink("", 36))});
+  if (!card.lockName) children.push_back(worldPicture(card, 20, 130));
+  children.push_back(textObject("Bottom Text", 0, -75, 320, 44, ink("", 28)));
   Json stars = starCount(card.starsName, -130, "Count");
   if (card.lockName) {
     stars["active"] = false;
     children.push_back(stars);
-    children.push_back(object(card.lockName, Json::array({rect(0, -30, 300, 250), block({0.16f, 0.18f, 0.23f, 1.0f})}),
+    // Locked, the world fills the card's window, dimmed under the lock and the stars it needs.
+    children.push_back(worldPicture(card, -30, 250));
+    children.push_back(object(card.lockName, Json::array({rect(0, -30, 300, 250), block({0.1f, 0.12f, 0.16f, 0.62f})}),
                               // A small lock at the top leaves the rest to what opens the world: four
                               // lines in every language.
                               Json::array({object("Lock", Json::array({rect(0, 72, 66, 66), image("lock.svg")})),
@@ -132,7 +142,7 @@ Json comfortPanel() {
 
 Json canvas() {
   // The landscape layers are as wide as the screen and keep their proportions (32 × 12).
-  Json backdrop = object("Backdrop", Json::array({stretched(), image("bg_forest_sky.svg")}),
+  Json backdrop = object("Backdrop", Json::array({stretched(), coverImage("bg_forest_sky.svg")}),
                          Json::array({object("Hills", Json::array({rect(0, -120, 1280, 480), image("bg_forest_far.svg")})),
                                       object("Trees", Json::array({rect(0, -120, 1280, 480), image("bg_forest_mid.svg")}))}));
   Json lockPopup = popUp("Lock Popup", Json::array({textObject("Title", 0, 130, 560, 70, ink("", 44)),

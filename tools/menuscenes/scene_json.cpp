@@ -12,6 +12,8 @@ Json stretched() {
 
 Json image(const char* sprite) { return {{"type", "UIImage"}, {"sprite", sprite}}; }
 
+Json coverImage(const std::string& sprite) { return {{"type", "UIImage"}, {"sprite", sprite}, {"coverRect", true}}; }
+
 Json block(std::initializer_list<float> rgba) { return {{"type", "UIImage"}, {"color", rgba}}; }
 
 Json label(const std::string& text, int fontSize, std::initializer_list<float> rgba, bool bold) {

@@ -16,6 +16,8 @@ Json rect(float x, float y, float width, float height);
 /// A rectangle covering its parent.
 Json stretched();
 Json image(const char* sprite);
+/// An image that keeps its proportions and covers its rectangle, cut off where it overflows.
+Json coverImage(const std::string& sprite);
 /// A plain colour block.
 Json block(std::initializer_list<float> rgba);
 /// A centred label, not taking taps.

@@ -21,6 +21,8 @@ struct HitCase {
   bool removed;
   float healthLeft;
   bool sounds;
+  /// The cracks a surviving block shows: 0 none, 1 past a third of its hit points lost, 2 past two thirds.
+  int wearStage;
 };
 
 void PrintTo(const HitCase& c, std::ostream* os) { *os << c.hits << " hit(s) at speed " << c.speed; }
@@ -51,15 +53,16 @@ TEST_P(BrickDamageTest, StrikersSpeedWearsDownHitPoints) {
   if (block) {
     EXPECT_NEAR(brick->health, row.healthLeft, 1e-3f);
     EXPECT_EQ(sounded, row.sounds);
+    EXPECT_EQ(brick->wearStage(), row.wearStage);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BrickDamageTest,
-                         ::testing::Values(HitCase{6.9f, 1, false, 1.0f, true},   // 69 of 70
-                                           HitCase{7.0f, 1, true, 0.0f, true},    // exactly 70
-                                           HitCase{4.0f, 1, false, 30.0f, true},  // damage adds up…
-                                           HitCase{4.0f, 2, true, 0.0f, true},    // …to removal
-                                           HitCase{1.0f, 1, false, 60.0f, false}));  // silent, not free
+                         ::testing::Values(HitCase{6.9f, 1, false, 1.0f, true, 2},   // 69 of 70
+                                           HitCase{7.0f, 1, true, 0.0f, true, 0},    // exactly 70
+                                           HitCase{4.0f, 1, false, 30.0f, true, 1},  // damage adds up…
+                                           HitCase{4.0f, 2, true, 0.0f, true, 0},    // …to removal
+                                           HitCase{1.0f, 1, false, 60.0f, false, 0}));  // silent, not free
 
 TEST_F(ActorsTest, BrickFallingOnStaticGroundTakesNoDamage) {
   load(kGroundAndBlast);

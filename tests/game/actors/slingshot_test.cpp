@@ -128,14 +128,19 @@ TEST_F(SlingShotTest, TrajectoryLineFollowsTheLaunchVelocityUnderGravity) {
   pullTo(kMiddle + Vec2(-1.2f, -0.5f));
   const LineRenderer& line = *sling().trajectoryLineRenderer;
   ASSERT_TRUE(line.enabled());
-  ASSERT_EQ(line.positionCount(), 25);
   const Vec2 b = loaded().transform().position2D();
   const Vec2 v = (kMiddle - b) * kThrowSpeed * glm::distance(kMiddle, b);
   EXPECT_NEAR(glm::length(sling().predictedVelocity() - v), 0.0f, 1e-3f);
   const float t = 0.02f * 24.0f * 0.7f;
   const Vec2 last = b + v * t + 0.5f * Vec2(0.0f, -9.81f) * t * t;
-  EXPECT_EQ(Vec2(line.positions[0]), b);
-  EXPECT_NEAR(glm::length(Vec2(line.positions[24]) - last), 0.0f, 1e-3f);
+  // The drawn path starts ahead of the ball, outside its sprite, and ends on the 25th point.
+  ASSERT_GT(line.positionCount(), 2);
+  ASSERT_LT(line.positionCount(), 25);
+  const float ballRadius = 0.86f * 0.4f;
+  EXPECT_GT(glm::distance(Vec2(line.positions[0]), b), ballRadius);
+  EXPECT_LT(glm::distance(Vec2(line.positions[0]), b), ballRadius + 0.3f);
+  EXPECT_GT(glm::dot(Vec2(line.positions[0]) - b, v), 0.0f) << "ahead, along the throw";
+  EXPECT_NEAR(glm::length(Vec2(line.positions.back()) - last), 0.0f, 1e-3f);
 }
 
 TEST_F(SlingShotTest, LeanFollowsSidewaysPullAndWobbleEndsAfterTheThrow) {

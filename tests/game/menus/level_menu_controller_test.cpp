@@ -108,13 +108,15 @@ TEST_F(LevelMenuTest, StoredStarsShowAndOpenTheNextLevels) {
     std::map<int, bool> locks;
   };
   const Case cases[] = {
-      {"12 with two stars opens 13 and 113", {{12, 2}}, {{12, 2}, {13, 0}, {113, 0}, {114, -1}}, {{13, false}, {113, false}, {14, true}, {114, true}}},
+      {"12 with two stars opens 13 and 113", {{12, 2}}, {{12, 2}, {13, 0}, {113, 0}, {114, -1}}, {{12, false}, {13, false}, {113, false}, {14, true}, {114, true}}},
       {"24 opens 25 and 213", {{24, 1}}, {{24, 1}, {25, 0}, {213, 0}}, {{25, false}, {213, false}, {214, true}}},
       {"the last levels open nothing", {{36, 3}, {150, 3}, {224, 3}}, {{36, 3}, {150, 3}, {224, 3}}, {{13, true}, {25, true}}},
       {"a stored 0 shows no stars and still opens", {{5, 0}}, {{5, 0}, {6, 0}}, {{6, false}, {7, true}}},
       {"an odd value shows no stars", {{7, 9}, {8, -1}}, {{7, 0}, {8, 0}, {9, 0}}, {{8, false}, {9, false}}},
       {"a cleared level never shows two rows", {{1, 3}, {2, 2}, {3, 1}}, {{1, 3}, {2, 2}, {3, 1}, {4, 0}}, {{4, false}, {5, true}}},
       {"149 opens 150, 223 opens 224", {{149, 2}, {223, 2}}, {{150, 0}, {224, 0}}, {{150, false}, {224, false}}},
+      // Stars of its own open a level whose predecessor has none: never stars under a lock.
+      {"a level with stars is open", {{20, 2}, {140, 1}}, {{20, 2}, {140, 1}}, {{19, true}, {20, false}, {140, false}, {139, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -28,10 +28,13 @@
 #include "game/text/prompt_texts.h"
 #include "game/text/result_texts.h"
 #include "platform/system_language.h"
+#include "tests/game/text/text_block.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
 namespace {
+
+using testing::textBlockOf;
 
 constexpr std::array<const char*, kCatalogueLanguageCount> kLanguageCodes = {"en", "fr", "ar", "nl", "de", "it", "ja",
                                                                              "pl", "pt", "ru", "es", "tr", "zh"};
@@ -67,17 +70,6 @@ const GameObject* panelOf(const GameObject& label) {
 
 DesignRect rectOf(const GameObject* panel) {
   return panel ? panel->getComponent<UIRect>()->screenRect() : DesignRect{{0.0f, 0.0f}, {1280.0f, 720.0f}};
-}
-
-// Where a label draws its text block, placed in its rectangle as the label places it.
-DesignRect textBlockOf(Engine& engine, const UILabel& label) {
-  const auto image = FontTextRasterizer::of(engine).image(label.text, label.styleFor(1.0f));
-  const Vec2 size(static_cast<float>(image->pixels.width), static_cast<float>(image->pixels.height));
-  const DesignRect rect = label.screenRect();
-  const Vec2 room = rect.size();
-  const float left = rect.min.x + (room.x - size.x) * 0.5f * static_cast<float>(horizontalPlace(label.alignment) + 1);
-  const float top = rect.max.y - (room.y - size.y) * 0.5f * static_cast<float>(verticalPlace(label.alignment) + 1);
-  return {{left, top - size.y}, {left + size.x, top}};
 }
 
 // The scene's labels with a text, shown or hidden; the platform's own overlays (ads, services),
