@@ -21,12 +21,7 @@ std::string committedTable() {
 }
 
 /// The table's rows ("| 1 | 1 | N | …"), in file order.
-std::vector<std::string> committedRows() {
-  std::vector<std::string> rows;
-  std::istringstream lines(committedTable().substr(difficultyTableHead().size()));
-  for (std::string line; std::getline(lines, line);) rows.push_back(line + "\n");
-  return rows;
-}
+std::vector<std::string> committedRows() { return tableRows(committedTable().substr(difficultyTableHead().size())); }
 
 TEST(DifficultyTable, HasItsHeadAndOneRowPerLevelInPlayOrder) {
   const std::string table = committedTable();
