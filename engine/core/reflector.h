@@ -160,6 +160,14 @@ struct FieldCodec<std::vector<F>> {
   }
 };
 
+/// The shortest text that reads back as `value` ("0.01", not "0.009999999776482582").
+template <class F>
+std::string shortNumber(F value) {
+  char text[32] = {};
+  const auto result = std::to_chars(std::begin(text), std::end(text), value);
+  return std::string(text, result.ptr);
+}
+
 /// Declares a component type's name, saved fields and callable operations:
 ///   Reflector<Bird>(type, "Bird").field("speed", &Bird::speed).operation("OnThrow", &Bird::OnThrow);
 template <class T>
@@ -179,6 +187,22 @@ class Reflector {
       copyField(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, clones);
     };
     info.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  /// A number field that the file must give within [lowest, highest].
+  template <class F>
+    requires std::is_arithmetic_v<F>
+  Reflector& field(const char* name, F T::*member, F lowest, F highest) {
+    field(name, member);
+    info.fields.back().read = [member, lowest, highest](Component& c, const void* json, const FieldContext& ctx) {
+      F value{};
+      std::string error = FieldCodec<F>::read(*static_cast<const Json*>(json), value, ctx);
+      if (error.empty() && !(value >= lowest && value <= highest))
+        error = "expected a number from " + shortNumber(lowest) + " to " + shortNumber(highest);
+      if (error.empty()) static_cast<T&>(c).*member = value;
+      return error;
+    };
     return *this;
   }
 

@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/joint_2d.h"
+#include "engine/physics/joint_builder.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_check.h"
 #include "engine/render/camera.h"
@@ -73,6 +75,8 @@ class ContactRecorder : public b2ContactListener {
   std::vector<ContactRecord>& records;
 };
 
+Joint2D* jointOf(b2Joint* j) { return reinterpret_cast<Joint2D*>(j->GetUserData().pointer); }
+
 /// A body whose object's transform and Box2D pose are kept in step.
 struct BodySync {
   b2Body* body = nullptr;
@@ -98,8 +102,70 @@ struct PhysicsWorld::Impl {
   std::vector<BodySync> syncs;
   std::vector<Ref<Collider>> dirty;
   std::uint64_t nextSerial = 1;
+  /// Joints waiting for their bodies, and those built, in the order they were added.
+  std::vector<Ref<Joint2D>> pendingJoints;
+  std::vector<Ref<Joint2D>> builtJoints;
 
-  Impl() { world.SetContactListener(&recorder); }
+  /// Box2D removes a body's joints with it: those joints wait to be built again, for the body may
+  /// come back (a piece disabled and shown again).
+  struct JointGoodbye : b2DestructionListener {
+    explicit JointGoodbye(Impl& world) : impl(world) {}
+    void SayGoodbye(b2Joint* joint) override {
+      Joint2D* j = jointOf(joint);
+      j->joint = nullptr;
+      impl.queueJoint(*j);
+    }
+    void SayGoodbye(b2Fixture*) override {}
+    Impl& impl;
+  } goodbye{*this};
+  /// The world's own body, which joints without a connected body hold to; made when first
+  /// needed, so that a world without joints holds only the scene's bodies.
+  b2Body* anchorBody = nullptr;
+
+  Impl() {
+    world.SetContactListener(&recorder);
+    world.SetDestructionListener(&goodbye);
+  }
+
+  void queueJoint(Joint2D& j) {
+    if (j.queued || j.joint || j.broken) return;
+    j.queued = true;
+    pendingJoints.emplace_back(j);
+  }
+
+  /// The Box2D body `object` moves with: its nearest enabled Rigidbody2D's, else its own static
+  /// collider's; nullptr while there is none in the world.
+  static b2Body* bodyOf(GameObject& object) {
+    GameObject& owner = Joint2D::bodyObjectOf(object);
+    if (Rigidbody2D* rb = owner.findComponent<Rigidbody2D>([](const Rigidbody2D& r) { return r.isActiveAndEnabled(); }))
+      return rb->body;
+    Collider* own = object.findComponent<Collider>([](const Collider& c) { return c.ownsBody && c.body; });
+    return own ? own->body : nullptr;
+  }
+
+  b2Body* worldAnchor() {
+    if (!anchorBody) {
+      b2BodyDef def;
+      anchorBody = world.CreateBody(&def);
+    }
+    return anchorBody;
+  }
+
+  void breakOverloadedJoints(float dt) {
+    std::erase_if(builtJoints, [](const Ref<Joint2D>& ref) { return !ref || !ref->joint; });
+    const float perSecond = 1.0f / dt;
+    for (const Ref<Joint2D>& ref : builtJoints) {
+      Joint2D& j = *ref;
+      if (j.breakForce <= 0.0f && j.breakTorque <= 0.0f) continue;
+      const float force = j.joint->GetReactionForce(perSecond).Length();
+      const float torque = std::fabs(j.joint->GetReactionTorque(perSecond));
+      const bool overloaded = (j.breakForce > 0.0f && force > j.breakForce) || (j.breakTorque > 0.0f && torque > j.breakTorque);
+      if (!overloaded) continue;
+      world.DestroyJoint(j.joint);
+      j.joint = nullptr;
+      j.broken = true;
+    }
+  }
 
   void addSync(b2Body* body, GameObject& object, Rigidbody2D* rb) {
     BodySync s;
@@ -171,13 +237,17 @@ void PhysicsWorld::setGravity(Vec2 g) {
   impl->world.SetGravity(toB2(g));
 }
 
-int PhysicsWorld::bodyCount() const { return impl->world.GetBodyCount(); }
+// The world's anchor body is ours, not the scene's.
+int PhysicsWorld::bodyCount() const { return impl->world.GetBodyCount() - (impl->anchorBody ? 1 : 0); }
+
+int PhysicsWorld::jointCount() const { return impl->world.GetJointCount(); }
 
 void PhysicsWorld::step(float dt) {
   flush();
   impl->pullTransforms();
   impl->world.Step(dt, kVelocityIterations, kPositionIterations);
   impl->pushTransforms();
+  impl->breakOverloadedJoints(dt);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,6 +406,49 @@ void PhysicsWorld::flush() {
     }
     if (rb) rb->applyMass();
   }
+  buildPendingJoints();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Joints
+
+void PhysicsWorld::addJoint(Joint2D& j) { impl->queueJoint(j); }
+
+void PhysicsWorld::removeJoint(Joint2D& j) {
+  if (!j.joint) return;
+  impl->world.DestroyJoint(j.joint);
+  j.joint = nullptr;
+}
+
+void PhysicsWorld::buildPendingJoints() {
+  std::vector<Ref<Joint2D>>& pending = impl->pendingJoints;
+  if (pending.empty()) return;
+  std::erase_if(pending, [this](const Ref<Joint2D>& ref) {
+    Joint2D* j = ref.get();
+    if (!j) return true;
+    const bool gone = !j->isActiveAndEnabled() || j->gameObject().isDestroying() || j->broken || j->joint ||
+                      (!j->connectedBody.isUnset() && !j->connectedBody);
+    if (gone) {
+      j->queued = false;
+      return true;
+    }
+    const JointDef& def = j->definition();  // set up from the poses now, though a body may come later
+    b2Body* own = Impl::bodyOf(j->gameObject());
+    GameObject* connected = j->connectedBody.get();
+    b2Body* other = connected ? Impl::bodyOf(*connected) : impl->worldAnchor();
+    if (!own || !other) return false;  // a body not yet in the world: try again before the next step
+    j->queued = false;
+    if (own == other) {
+      engine.log().line("ERROR: " + j->gameObject().name() + " (" + j->typeInfo().name +
+                        "): joins a body to itself; joint left out");
+      j->broken = true;
+      return true;
+    }
+    j->joint = buildB2Joint(impl->world, def, own, other);
+    j->joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(j);
+    impl->builtJoints.emplace_back(*j);
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

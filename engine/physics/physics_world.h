@@ -13,6 +13,7 @@ class Collider;
 class Rigidbody2D;
 class Explodable;
 class GameObject;
+class Joint2D;
 
 /// One line of the physics debug view, world space; a point has from == to.
 struct DebugLine {
@@ -32,7 +33,8 @@ struct FragmentGroup {
 ///
 /// Nothing changes the Box2D world while it steps: contacts are recorded during step() and
 /// delivered by dispatchContacts(), where components may destroy objects, change bodies or
-/// load scenes freely.
+/// load scenes freely. Joints are built before a step (once both their bodies exist), break
+/// after it, and go with a body that is removed.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -57,6 +59,8 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodiesInRadius(Vec2 centre, float radius);
   /// Bodies in the world, static colliders' bodies included.
   int bodyCount() const;
+  /// Joints built in the world.
+  int jointCount() const;
 
   /// The debug view (F3, --debug-physics): colliders, body states and contact points.
   bool debugDrawEnabled() const { return debugDraw; }
@@ -76,10 +80,15 @@ class PhysicsWorld {
   void destroyBody(Rigidbody2D& body);
   void colliderChanged(Collider& collider);
   void removeCollider(Collider& collider);
-  /// Builds the colliders that changed since the last step (done before steps and queries).
+  void addJoint(Joint2D& joint);
+  void removeJoint(Joint2D& joint);
+  /// Builds the colliders that changed since the last step, then the joints waiting for their
+  /// bodies (done before steps and queries).
   void flush();
 
  private:
+  void buildPendingJoints();
+
   struct Impl;
   Engine& engine;
   Vec2 worldGravity{0.0f, -9.81f};
