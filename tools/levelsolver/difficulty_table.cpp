@@ -52,8 +52,14 @@ std::string difficultyTableHead() {
          "the flat arc three times in four, else the high one. It then lets go with a hand's error: the\n"
          "angle off by a normal spread of 2° and the pull by 4 % (a pull past the limit stops at the\n"
          "limit, as it does for a hand). It does not study the structure for its weak point, and it\n"
-         "does not replay a level it lost: its shares are what a first try looks like. Calibrated on a\n"
-         "developer's own first tries of ten levels, aimed by eye from screenshots (see the figures).\n"
+         "does not replay a level it lost: its shares are what a first try looks like. Calibrated by hand:\n"
+         "on ten levels (3, 6, 15, 19, 26, 29, 34, 113, 120, 215, as they stood before this table) a\n"
+         "developer's first throws, aimed by eye along the dotted path in screenshots of the held pull,\n"
+         "felled a bottle on 5 and cleared 2; the model's first throws on the same ten felled a bottle\n"
+         "55 % of the time and cleared 17 %, and rated the five the developer felled as the easier ones\n"
+         "(65 % against 45 %). Ten throws are a coarse check: they say the error is of a hand's size,\n"
+         "not that it is right to a degree. The model aims as well at bottles out of the first view as at\n"
+         "those in it, where a person would first have to find them.\n"
          "\n"
          "| # | level | world | balls | target | first throws | felled | cleared | fewest | stars | player clears | player 3★ |\n"
          "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
@@ -108,8 +114,12 @@ std::string difficultyTable(const SolverOptions& options, const std::function<vo
 std::vector<std::string> tableRows(const std::string& table) {
   std::vector<std::string> rows;
   std::istringstream lines(table);
-  for (std::string line; std::getline(lines, line);)
-    if (line.size() > 2 && line[0] == '|' && std::isdigit(static_cast<unsigned char>(line[2]))) rows.push_back(line + "\n");
+  for (std::string line; std::getline(lines, line);) {
+    const bool row = line.size() > 2 && line[0] == '|' && std::isdigit(static_cast<unsigned char>(line[2]));
+    // The rows stand together; the figures' tables under them are not rows.
+    if (!row && !rows.empty()) break;
+    if (row) rows.push_back(line + "\n");
+  }
   return rows;
 }
 

@@ -23,7 +23,8 @@ std::string difficultyTableHead();
 /// likeness's figures under it; `progress` gets each row.
 std::string difficultyTable(const SolverOptions& options, const std::function<void(const std::string&)>& progress);
 
-/// The rows of a table as difficultyTable writes it ("| 1 | 1 | N | …"), in order.
+/// The rows of a table as difficultyTable writes it ("| 1 | 1 | N | …"), in order; the first run of
+/// them, not the figures' tables under it.
 std::vector<std::string> tableRows(const std::string& table);
 
 /// The curve's points read back from a table's rows (the player model's clear share), with each

@@ -53,6 +53,34 @@ TEST_P(DifficultyRow, IsWhatTheSolverMeasuresToday) {
       << "remake the table: build/tools/levelsolver/levelsolver --measure --out content/levels/difficulty.md";
 }
 
+TEST(DifficultyTable, ItsFiguresAreWhatItsRowsGive) {
+  const std::string table = committedTable();
+  std::string rows;
+  for (const std::string& row : committedRows()) rows += row;
+  const std::string figures = tableFigures(curveOfTable(table, PELLORAN_CONTENT_DIR), PELLORAN_CONTENT_DIR);
+  EXPECT_EQ(table, difficultyTableHead() + rows + figures)
+      << "print the figures again: build/tools/levelsolver/levelsolver --figures";
+}
+
+// Each world teaches, rises with breathers and ends among its hardest; no level is a wall unless
+// its note calls it a challenge, one a world at most.
+TEST(DifficultyCurve, EveryWorldRisesToAHardEndWithoutWalls) {
+  const Curve curve = measureCurve(curveOfTable(committedTable(), PELLORAN_CONTENT_DIR));
+  ASSERT_EQ(curve.worlds.size(), 3u);
+  for (std::size_t i = 0; i < curve.worlds.size(); ++i) {
+    const WorldCurve& world = curve.worlds[i];
+    SCOPED_TRACE(std::string(worldCode(world.world)));
+    EXPECT_GE(world.rankCorrelation, 0.6f);
+    EXPECT_LE(world.lastLevelPlace, world.hardestQuarter);
+    EXPECT_TRUE(world.unnamedWalls.empty());
+    EXPECT_LE(world.walls.size(), 1u);
+    if (i > 0) {
+      EXPECT_GT(world.medianDifficulty, curve.worlds[i - 1].medianDifficulty);
+    }
+  }
+  EXPECT_GE(curve.worlds.front().firstLevelsLeastClear, 0.5f) << "the forest's first levels teach";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DifficultyRow, ::testing::Range(1, 87),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "Level" + std::to_string(levelsInPlayOrder()[static_cast<std::size_t>(param.param - 1)]);
