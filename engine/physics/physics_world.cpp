@@ -436,11 +436,16 @@ void PhysicsWorld::buildPendingJoints() {
     b2Body* own = Impl::bodyOf(j->gameObject());
     GameObject* connected = j->connectedBody.get();
     b2Body* other = connected ? Impl::bodyOf(*connected) : impl->worldAnchor();
-    if (!own || !other) return false;  // a body not yet in the world: try again before the next step
+    // Colliders were built just before: an active object without a body has none to give.
+    const GameObject* missing = !own ? &j->gameObject() : !other && connected->activeInHierarchy() ? connected : nullptr;
+    const std::string problem = missing ? "'" + missing->name() + "' has no body to join"
+                                : own == other ? std::string("joins a body to itself")
+                                               : std::string();
+    if (problem.empty() && (!own || !other)) return false;  // the other piece is not shown yet
     j->queued = false;
-    if (own == other) {
-      engine.log().line("ERROR: " + j->gameObject().name() + " (" + j->typeInfo().name +
-                        "): joins a body to itself; joint left out");
+    if (!problem.empty()) {
+      engine.log().line("ERROR: " + j->gameObject().name() + " (" + j->typeInfo().name + "): " + problem +
+                        "; joint left out");
       j->broken = true;
       return true;
     }
@@ -577,6 +582,7 @@ std::vector<DebugLine> PhysicsWorld::debugLines() {
   const Color kinematicColor{0.4f, 0.5f, 1.0f, 1.0f};
   const Color triggerColor{1.0f, 0.9f, 0.2f, 1.0f};
   const Color contactColor{1.0f, 0.2f, 0.2f, 1.0f};
+  const Color jointColor{0.85f, 0.45f, 1.0f, 1.0f};
   for (b2Body* body = impl->world.GetBodyList(); body; body = body->GetNext()) {
     Color color = body->GetType() == b2_staticBody      ? staticColor
                   : body->GetType() == b2_kinematicBody ? kinematicColor
@@ -612,6 +618,8 @@ std::vector<DebugLine> PhysicsWorld::debugLines() {
     c->GetWorldManifold(&m);
     for (int i = 0; i < c->GetManifold()->pointCount; ++i) lines.push_back({fromB2(m.points[i]), fromB2(m.points[i]), contactColor});
   }
+  for (b2Joint* j = impl->world.GetJointList(); j; j = j->GetNext())
+    lines.push_back({fromB2(j->GetAnchorA()), fromB2(j->GetAnchorB()), jointColor});
   return lines;
 }
 

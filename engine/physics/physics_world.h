@@ -66,7 +66,7 @@ class PhysicsWorld {
   bool debugDrawEnabled() const { return debugDraw; }
   void setDebugDraw(bool on) { debugDraw = on; }
   /// The debug view's lines: static colliders grey, dynamic green (asleep dark), kinematic
-  /// blue, triggers yellow, contact points red.
+  /// blue, triggers yellow, contact points red, joints violet (from one end to the other).
   std::vector<DebugLine> debugLines();
   /// Per-frame input the world reacts to: F3 toggles the debug view, a press on a collider
   /// calls onMouseDown on its object's components. Called after input is read.

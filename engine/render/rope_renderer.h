@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -9,9 +11,10 @@ struct TypeInfo;
 class Joint2D;
 class LineRenderer;
 
-/// Draws its object's joint as a rope or chain: each frame, after the updates, the object's
-/// LineRenderer runs from the joint's anchor to its connected end; nothing while the joint is not
-/// built (broken, or its other end gone).
+/// Draws its object's joints as one rope or chain through its LineRenderer, each frame after
+/// the updates: from the first joint's connected end to its anchor, along the anchors of the
+/// others, up to the last one's connected end (a crate on one rope, a swing on two). Joints that
+/// are not built (broken, or their other end gone) are left out; nothing is drawn without any.
 class RopeRenderer : public Component {
  public:
   static void reflect(TypeInfo& type);
@@ -20,7 +23,8 @@ class RopeRenderer : public Component {
   void lateUpdate() override;
 
  private:
-  Ref<Joint2D> joint;
+  std::vector<Ref<Joint2D>> joints;
+  std::vector<const Joint2D*> built;
   Ref<LineRenderer> line;
 };
 

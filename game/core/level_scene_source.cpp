@@ -82,15 +82,56 @@ double heightOf(const Json& object) {
   return (*position)[1].get<double>();
 }
 
+/// The last names of the paths a piece's joints connect to ("../../Beam" gives "Beam").
+void connectedNames(const Json& j, std::vector<std::string>& out) {
+  if (j.is_array())
+    for (const Json& item : j) connectedNames(item, out);
+  if (!j.is_object()) return;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "connectedBody" && it->is_string()) {
+      const std::string& path = it->get_ref<const std::string&>();
+      out.push_back(path.substr(path.find_last_of('/') + 1));
+    } else {
+      connectedNames(*it, out);
+    }
+  }
+}
+
+/// When each piece appears: by height, and a piece that hangs from or turns on another (by its
+/// joints) just after that one, so it does not drop before there is something to hold it.
+std::vector<double> appearanceOrder(const Json& pieces) {
+  std::vector<double> keys;
+  std::vector<std::vector<std::size_t>> holders(pieces.size());
+  for (const Json& piece : pieces) keys.push_back(heightOf(piece));
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    std::vector<std::string> names;
+    connectedNames(pieces[i], names);
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+      if (auto name = pieces[k].find("name"); k != i && name != pieces[k].end() && name->is_string() &&
+                                              std::find(names.begin(), names.end(), name->get<std::string>()) != names.end())
+        holders[i].push_back(k);
+  }
+  // A few passes settle chains of holders (a crate on a beam hinged to a post); a loop stops here.
+  constexpr double kJustAfter = 1e-3;
+  for (int pass = 0; pass < 4; ++pass)
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      for (std::size_t k : holders[i]) keys[i] = std::max(keys[i], keys[k] + kJustAfter);
+  return keys;
+}
+
 /// The pieces and bottles under the root that builds them up when the level opens. They appear
 /// in the order of the root's children, so the lowest come first: a piece resting on another
 /// has its centre above its support's, and nothing appears in the air to fall.
 Json structure(const Json& level) {
+  Json placed = Json::array();
+  appendAll(placed, level, "pieces", "pieces");
+  appendAll(placed, level, "bottles", "bottles");
+  const std::vector<double> keys = appearanceOrder(placed);
+  std::vector<std::size_t> order(placed.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   Json pieces = Json::array();
-  appendAll(pieces, level, "pieces", "pieces");
-  appendAll(pieces, level, "bottles", "bottles");
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const Json& a, const Json& b) { return heightOf(a) < heightOf(b); });
+  for (std::size_t i : order) pieces.push_back(placed[i]);
   return {{"name", kStructureName},
           {"components", {{{"type", "LevelBuildup"}, {"effect", "/Level/Appear effect"}}}},
           {"children", pieces}};

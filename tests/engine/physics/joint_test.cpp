@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -73,6 +75,10 @@ TEST_F(JointTest, HangingCrateSwingsOnItsRopeAndFallsWhenTheAnchorPieceIsKnocked
   seconds(1.0f);
   EXPECT_NEAR(crate.position().x, 0.0f, 0.01f) << "it hangs still";
   EXPECT_NEAR(crate.position().y, 3.0f, 0.05f);
+  const std::vector<DebugLine> lines = engine.physics().debugLines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DebugLine& l) {
+    return glm::distance(l.from, rope.worldConnectedAnchor()) < 0.01f && glm::distance(l.to, rope.worldAnchor()) < 0.01f;
+  })) << "the debug view draws the rope";
 
   crate.setVelocity(Vec2(3.0f, 0.0f));
   float right = 0.0f;
@@ -175,15 +181,30 @@ TEST_F(JointTest, PieceShownLaterJoinsAsItWasPlaced) {
       << "the rope is as long as the scene placed it";
 }
 
-TEST_F(JointTest, JointToItsOwnBodyIsLeftOutWithOneError) {
-  engine.log().clear();
-  load(R"({"name": "Box", "position": [0, 1], "components": [{"type": "Rigidbody2D"},
-    {"type": "BoxCollider2D"}, {"type": "HingeJoint2D", "connectedBody": "/Box"}]})");
-  frames(2);
-  EXPECT_EQ(engine.physics().jointCount(), 0);
-  ASSERT_EQ(engine.log().lines().size(), 1u);
-  EXPECT_NE(engine.log().lines()[0].find("Box (HingeJoint2D): joins a body to itself"), std::string::npos)
-      << engine.log().lines()[0];
+TEST_F(JointTest, JointThatCannotJoinTwoBodiesIsLeftOutWithOneError) {
+  const struct {
+    const char* what;
+    const char* objects;
+    const char* expected;
+  } cases[] = {
+      {"its own body", R"({"name": "Box", "position": [0, 1], "components": [{"type": "Rigidbody2D"},
+        {"type": "BoxCollider2D"}, {"type": "HingeJoint2D", "connectedBody": "/Box"}]})",
+       "Box (HingeJoint2D): joins a body to itself; joint left out"},
+      {"a bodiless object", R"({"name": "Empty"}, {"name": "Box", "components": [{"type": "Rigidbody2D"},
+        {"type": "BoxCollider2D"}, {"type": "WeldJoint2D", "connectedBody": "/Empty"}]})",
+       "Box (WeldJoint2D): 'Empty' has no body to join; joint left out"},
+      {"on a bodiless object", R"({"name": "Hook", "components": [{"type": "DistanceJoint2D"}]})",
+       "Hook (DistanceJoint2D): 'Hook' has no body to join; joint left out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    load(c.objects);
+    engine.log().clear();
+    frames(3);
+    EXPECT_EQ(engine.physics().jointCount(), 0);
+    ASSERT_EQ(engine.log().lines().size(), 1u);
+    EXPECT_NE(engine.log().lines()[0].find(c.expected), std::string::npos) << engine.log().lines()[0];
+  }
 }
 
 struct BadJoint {

@@ -12,6 +12,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// The names of the structure's pieces and bottles, in the order the build-up shows them.
+std::vector<std::string> structureOrder(const SceneDocument& doc) {
+  std::vector<std::string> order;
+  const Json scene = Json::parse(doc.text);
+  for (const Json& object : scene["objects"])
+    if (object.value("name", "") == "Structure")
+      for (const Json& child : object["children"]) order.push_back(child["name"]);
+  return order;
+}
+
 TEST(LevelSceneSource, BuildsTheSharedPartsTheBallsAndThePieces) {
   const SceneDocument doc = buildLevelScene(R"({"level": 113, "target": 2, "balls": 3, "note": "a plank to tip",
       "pieces": [{"kind": "plank_wood", "position": [9, -2], "rotation": 90}],
@@ -53,12 +63,24 @@ TEST(LevelSceneSource, StructureListsItsPiecesAndBottlesLowestFirst) {
       "bottles": [{"kind": "bottle_green", "name": "Bottle", "position": [9, -0.4]}]})",
                                             "levels/5.json");
   ASSERT_TRUE(doc.error.empty()) << doc.error;
-  const Json scene = Json::parse(doc.text);
-  std::vector<std::string> order;
-  for (const Json& object : scene["objects"])
-    if (object.value("name", "") == "Structure")
-      for (const Json& child : object["children"]) order.push_back(child["name"]);
+  const std::vector<std::string> order = structureOrder(doc);
   EXPECT_EQ(order, (std::vector<std::string>{"Foot", "Beside", "Top", "Bottle", "Unplaced"}));
+}
+
+// A piece hung from another (by a joint's connectedBody) would drop if it appeared first.
+TEST(LevelSceneSource, StructureShowsAHungPieceJustAfterWhatHoldsIt) {
+  const SceneDocument doc = buildLevelScene(R"({"level": 5, "target": 1, "balls": 2,
+      "pieces": [{"kind": "crate_chain_stone", "name": "Crate", "position": [9, -2.5],
+                  "children": [{"name": "Crate", "components": [{"type": "DistanceJoint2D", "connectedBody": "../../Beam"}]}]},
+                 {"kind": "box_wood", "name": "Lamp", "position": [9, -3.9],
+                  "components": [{"type": "DistanceJoint2D", "connectedBody": "/Structure/Crate/Crate"}]},
+                 {"kind": "plank_stone", "name": "Beam", "position": [9, -0.8]},
+                 {"kind": "block_stone", "name": "Post", "position": [7, -3.5]}],
+      "bottles": [{"kind": "bottle_green", "name": "Bottle", "position": [9, -0.2]}]})",
+                                            "levels/5.json");
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const std::vector<std::string> order = structureOrder(doc);
+  EXPECT_EQ(order, (std::vector<std::string>{"Post", "Beam", "Crate", "Lamp", "Bottle"}));
 }
 
 TEST(LevelSceneSource, BadFilesGiveOneMessageNamingTheFileAndTheKey) {

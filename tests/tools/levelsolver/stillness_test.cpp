@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,18 @@ Stillness standUntouched(int level, const std::string& contentDir) {
   options.level = level;
   options.contentDir = contentDir;
   return checkStillness(options, kStillFrames);
+}
+
+TEST(Stillness, JointedAndRoundPiecesStandStillUntouched) {
+  // The level format's example of the new kinds (content/levels/README.md), as a level file.
+  std::ifstream in(std::string(PELLORAN_CONTENT_DIR) + "/../tests/tools/levelsolver/jointed_level.json");
+  ASSERT_TRUE(in);
+  const ContentWithLevel content(std::string(std::istreambuf_iterator<char>(in), {}));
+  const Stillness still = standUntouched(113, content.path());
+  ASSERT_TRUE(still.loaded);
+  EXPECT_EQ(still.bottlesDown, 0);
+  EXPECT_LE(still.largestMove, kStillMove) << still.mostMoved;
+  EXPECT_LE(still.largestTurn, kStillTurn) << still.mostMoved;
 }
 
 TEST(Stillness, ScriptedSceneryMayMoveButNothingMayFallOnItsOwn) {
