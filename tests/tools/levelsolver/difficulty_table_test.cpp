@@ -62,23 +62,12 @@ TEST(DifficultyTable, ItsFiguresAreWhatItsRowsGive) {
       << "print the figures again: build/tools/levelsolver/levelsolver --figures";
 }
 
-// Each world teaches, rises with breathers and ends among its hardest; no level is a wall unless
-// its note calls it a challenge, one a world at most.
-TEST(DifficultyCurve, EveryWorldRisesToAHardEndWithoutWalls) {
+// The forest teaches, each world rises with breathers to a hard end and is harder than the one
+// before, the whole order rises, and no level is a wall unless its note calls it a challenge.
+TEST(DifficultyCurve, TheLevelsMeetEveryFigureOfTheCurve) {
   const Curve curve = measureCurve(curveOfTable(committedTable(), PELLORAN_CONTENT_DIR));
   ASSERT_EQ(curve.worlds.size(), 3u);
-  for (std::size_t i = 0; i < curve.worlds.size(); ++i) {
-    const WorldCurve& world = curve.worlds[i];
-    SCOPED_TRACE(std::string(worldCode(world.world)));
-    EXPECT_GE(world.rankCorrelation, 0.6f);
-    EXPECT_LE(world.lastLevelPlace, world.hardestQuarter);
-    EXPECT_TRUE(world.unnamedWalls.empty());
-    EXPECT_LE(world.walls.size(), 1u);
-    if (i > 0) {
-      EXPECT_GT(world.medianDifficulty, curve.worlds[i - 1].medianDifficulty);
-    }
-  }
-  EXPECT_GE(curve.worlds.front().firstLevelsLeastClear, 0.5f) << "the forest's first levels teach";
+  EXPECT_TRUE(curve.misses().empty()) << describe(curve);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DifficultyRow, ::testing::Range(1, 87),
