@@ -97,18 +97,16 @@ constexpr std::size_t kPlayerClearsCell = 11;
 
 std::string difficultyTable(const SolverOptions& options, const std::function<void(const std::string&)>& progress) {
   std::string table = difficultyTableHead();
-  std::vector<CurvePoint> points;
   int position = 0;
   for (int level : levelsInPlayOrder()) {
     SolverOptions one = options;
     one.level = level;
-    const Difficulty difficulty = measureDifficulty(one);
-    const std::string row = difficultyRow(++position, level, difficulty);
+    const std::string row = difficultyRow(++position, level, measureDifficulty(one));
     if (progress) progress(row);
     table += row;
-    points.push_back(curvePoint(level, difficulty.player.clearShare(), options.contentDir));
   }
-  return table + tableFigures(points, options.contentDir);
+  // From the rows as printed, so that --figures on the file gives the same figures.
+  return table + tableFigures(curveOfTable(table, options.contentDir), options.contentDir);
 }
 
 std::vector<std::string> tableRows(const std::string& table) {
