@@ -126,8 +126,8 @@ std::string describeLikeness(const std::vector<LikePair>& mostAlikeFirst) {
                                         [](const LikePair& p) { return p.likeness > kMostLikeness; });
   std::string text = "## Likeness\n\n"
                      "Over every pair of levels: after the horizontal shift that matches best, the share of both\n"
-                     "levels' pieces and bottles that have one of the same shape (whatever its material), lying the same way, within half a\n"
-                     "unit in the other. " +
+                     "levels' pieces and bottles that have one of the same shape, whatever its material, lying\n"
+                     "the same way, within half a unit in the other. " +
                      std::to_string(mostAlikeFirst.size()) + " pairs, " + std::to_string(nearCopies) +
                      " above one half. The most alike:\n\n| levels | likeness |\n|---|---|\n";
   for (std::size_t i = 0; i < mostAlikeFirst.size() && i < 8; ++i) {
