@@ -5,6 +5,7 @@
 
 namespace pelloran {
 
+class ClipCache;
 class TemplateCache;
 
 /// How the engine runs: chosen on the command line or by a test.
@@ -21,6 +22,9 @@ struct EngineConfig {
   /// Parsed templates shared with other engines (a tool replaying a level); none: each scene
   /// load reads its templates from disk.
   std::shared_ptr<TemplateCache> templates;
+  /// Clips shared with other engines that have no sound device either (a tool replaying a
+  /// level); none: each engine reads and decodes its sounds.
+  std::shared_ptr<ClipCache> clips;
   /// Keep progress in memory only, with no file (tools that play levels over and over).
   bool memoryStore = false;
   /// Where rasterised art and the fonts' lookup are kept between sessions; empty: made afresh

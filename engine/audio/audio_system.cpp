@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/clip_cache.h"
 #include "engine/audio/sound_decoder.h"
 #include "engine/core/content_path.h"
 #include "engine/engine.h"
@@ -66,8 +67,19 @@ std::vector<float> AudioSystem::renderLoopback(int frames) {
 
 const AudioClip& AudioSystem::clip(const std::string& fileName) {
   auto found = clips.find(fileName);
-  if (found == clips.end()) found = clips.emplace(fileName, loadClip(fileName)).first;
+  if (found == clips.end()) found = clips.emplace(fileName, sharedOrLoadedClip(fileName)).first;
   return found->second;
+}
+
+AudioClip AudioSystem::sharedOrLoadedClip(const std::string& fileName) const {
+  // Without a device a clip is only its facts, which other engines may share.
+  ClipCache* shared = output ? nullptr : engine.config().clips.get();
+  if (!shared) return loadClip(fileName);
+  const std::string key = engine.config().contentDir + "/sounds/" + fileName;
+  if (const AudioClip* kept = shared->find(key)) return *kept;
+  AudioClip loaded = loadClip(fileName);
+  shared->keep(key, loaded);
+  return loaded;
 }
 
 AudioClip AudioSystem::loadClip(const std::string& fileName) const {

@@ -63,6 +63,7 @@ class AudioSystem {
   void updateVoice(VoiceId id, const VoiceSettings& settings);
 
  private:
+  AudioClip sharedOrLoadedClip(const std::string& fileName) const;
   AudioClip loadClip(const std::string& fileName) const;
 
   Engine& engine;

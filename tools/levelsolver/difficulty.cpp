@@ -33,15 +33,16 @@ void tallyFirstShot(Difficulty& difficulty, const Trial& trial) {
   if (trial.end == ShotEnd::Cleared) ++difficulty.clearing;
 }
 
-Difficulty measureDifficulty(const SolverOptions& options) {
+Difficulty measureDifficulty(const SolverOptions& options, const PlayerModel& model) {
   Difficulty difficulty;
   {
-    LevelRun run(options.level, options.contentDir, options.templates);
+    LevelRun run(options.level, options.contentDir, options.templates, options.clips);
     if (!run.loaded()) return difficulty;
     difficulty.bottles = static_cast<int>(run.engine().findObjectsWithTag("Pig").size());
     difficulty.target = run.target();
     difficulty.balls = Global::TotalbirdCount;
   }
+  difficulty.player = measureAsPlayer(options, model);
   std::optional<Recording> oneBallClear;
   for (const Shot& shot : shotGrid(options.firstAngle, options.lastAngle, options.angleStep, options.pulls)) {
     Trial trial = playShots(options, {shot});
@@ -64,11 +65,14 @@ Difficulty measureDifficulty(const SolverOptions& options) {
 std::string describe(const Difficulty& difficulty) {
   char fewest[16] = "none";
   if (difficulty.fewestBalls > 0) std::snprintf(fewest, sizeof fewest, "%d", difficulty.fewestBalls);
-  char text[160] = {};
+  char text[240] = {};
   std::snprintf(text, sizeof text,
-                "target %d of %d bottles, %d balls: %d first throws, %.1f%% fell a bottle, %.1f%% clear, fewest balls %s",
+                "target %d of %d bottles, %d balls: %d first throws, %.1f%% fell a bottle, %.1f%% clear, fewest balls %s; "
+                "as a player %d plays, %.1f%% clear, %.1f%% three stars",
                 difficulty.target, difficulty.bottles, difficulty.balls, difficulty.shots, static_cast<double>(difficulty.progressShare() * 100.0f),
-                static_cast<double>(difficulty.clearShare() * 100.0f), fewest);
+                static_cast<double>(difficulty.clearShare() * 100.0f), fewest, difficulty.player.plays,
+                static_cast<double>(difficulty.player.clearShare() * 100.0f),
+                static_cast<double>(difficulty.player.threeStarShare() * 100.0f));
   return text;
 }
 

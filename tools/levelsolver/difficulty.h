@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/levelsolver/level_solver.h"
+#include "tools/levelsolver/player_model.h"
 
 namespace pelloran::levelsolver {
 
@@ -22,6 +23,8 @@ struct Difficulty {
   int fewestBalls = 0;
   /// The stars the game stores when that clear is replayed (0: no clear found).
   int stars = 0;
+  /// How the player model fared over its seeded plays.
+  PlayerOutcome player;
 
   /// Share of first throws that felled a bottle (0 when none were played).
   float progressShare() const;
@@ -33,10 +36,11 @@ struct Difficulty {
 void tallyFirstShot(Difficulty& difficulty, const Trial& trial);
 
 /// Plays every throw of the coarse grid as the first ball, then (unless one of them cleared)
-/// searches for the fewest balls.
-Difficulty measureDifficulty(const SolverOptions& options);
+/// searches for the fewest balls; then plays the level as `model`.
+Difficulty measureDifficulty(const SolverOptions& options, const PlayerModel& model = {});
 
-/// "target 3 of 4 bottles, 3 balls: 51 first throws, 62.7% fell a bottle, 3.9% clear, fewest balls 1".
+/// "target 3 of 4 bottles, 3 balls: 51 first throws, 62.7% fell a bottle, 3.9% clear, fewest balls 1;
+/// as a player 48 plays, 81.3% clear, 41.7% three stars".
 std::string describe(const Difficulty& difficulty);
 
 }  // namespace pelloran::levelsolver

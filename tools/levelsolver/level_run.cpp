@@ -19,9 +19,11 @@ namespace {
 constexpr float kDisturbanceCap = 2.0f;
 
 // A search plays thousands of times: progress stays in memory, with no file to sync.
-EngineConfig runConfig(const std::string& contentDir, std::shared_ptr<TemplateCache> templates) {
+EngineConfig runConfig(const std::string& contentDir, std::shared_ptr<TemplateCache> templates,
+                       std::shared_ptr<ClipCache> clips) {
   EngineConfig config;
   config.templates = std::move(templates);
+  config.clips = std::move(clips);
   config.headless = true;
   config.quietLog = true;
   config.contentDir = contentDir;
@@ -30,11 +32,12 @@ EngineConfig runConfig(const std::string& contentDir, std::shared_ptr<TemplateCa
 }
 }  // namespace
 
-LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates) {
+LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates,
+                   std::shared_ptr<ClipCache> clips) {
   resetGameStatics();
   // Level 1 waits for its tutorial's done step, which a replay skips: the run plays it as replayed.
   if (level == 1) Global::tutorialDisplaye = true;
-  game = std::make_unique<Engine>(runConfig(contentDir, std::move(templates)));
+  game = std::make_unique<Engine>(runConfig(contentDir, std::move(templates), std::move(clips)));
   prepareGame(*game);
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();
@@ -132,6 +135,16 @@ int LevelRun::bottlesDown() const { return Global::count; }
 int LevelRun::target() const { return Global::target; }
 
 int LevelRun::ballsThrown() const { return Global::birdCount; }
+
+std::vector<Vec2> LevelRun::standingBottles() const {
+  std::vector<Vec2> standing;
+  for (const Ref<GameObject>& bottle : bottles) {
+    const GameObject* b = bottle.get();
+    if (b && std::find(Global::botList.begin(), Global::botList.end(), bottle) == Global::botList.end())
+      standing.push_back(b->transform().position2D());
+  }
+  return standing;
+}
 
 float LevelRun::disturbance() const {
   float total = 0.0f;

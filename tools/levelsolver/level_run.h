@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip_cache.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/template_cache.h"
@@ -43,8 +44,10 @@ struct ThrowTiming {
 /// Resets the game's process-wide statics when made: one LevelRun at a time per process.
 class LevelRun {
  public:
-  /// `templates`, when given, holds the level's parsed templates across runs.
-  LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates = nullptr);
+  /// `templates` and `clips`, when given, hold the level's parsed templates and its sounds'
+  /// facts across runs.
+  LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates = nullptr,
+           std::shared_ptr<ClipCache> clips = nullptr);
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
@@ -68,6 +71,8 @@ class LevelRun {
   /// Bottles counted on the ground so far, and the level's target.
   int bottlesDown() const;
   int target() const;
+  /// Where the bottles not yet counted on the ground stand now.
+  std::vector<Vec2> standingBottles() const;
   /// Balls thrown so far.
   int ballsThrown() const;
   /// How far the remaining bottles moved from where they stood (units, each capped): tells two

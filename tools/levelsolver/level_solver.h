@@ -17,6 +17,8 @@ struct SolverOptions {
   std::string contentDir = PELLORAN_CONTENT_DIR;
   /// Templates parsed once for every play of a search (copies of the options share them).
   std::shared_ptr<TemplateCache> templates = std::make_shared<TemplateCache>();
+  /// The sounds' facts, read and decoded once for every play (the plays have no sound device).
+  std::shared_ptr<ClipCache> clips = std::make_shared<ClipCache>();
   /// Prefixes kept after each ball when no throw cleared the level yet.
   int beamWidth = 3;
   /// The best throws of a prefix that get a finer look before going one ball deeper.

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "tools/levelsolver/difficulty.h"
 #include "tools/levelsolver/difficulty_table.h"
 #include "tools/levelsolver/level_solver.h"
+#include "tools/levelsolver/player_model.h"
 #include "tools/levelsolver/replay.h"
 
 namespace {
@@ -25,6 +28,8 @@ struct Arguments {
   bool lose = false;
   bool still = false;
   bool measure = false;
+  bool player = false;
+  bool figures = false;
   /// --measure without a level: the table of every level.
   bool allLevels = false;
   bool quiet = false;
@@ -35,16 +40,19 @@ void usage(const char* program) {
   std::printf(
       "usage: %s LEVEL [options]\n"
       "       %s --measure [--out FILE]   the difficulty table of every level, in play order\n"
+      "       %s --figures [--out FILE]   the figures under the table again, from its rows\n"
       "  --out FILE      write the recording here (default: print it)\n"
       "  --lose          throw every ball away so that the level is lost\n"
       "  --still         only check that the level stands still for 300 frames untouched\n"
       "  --measure       only measure how hard the level is: what first throws over the grid do,\n"
       "                  and the fewest balls that clear it\n"
+      "  --player        only play the level as the player model does, and print the shares of\n"
+      "                  its plays that clear the level and that earn three stars\n"
       "  --content DIR   read levels and templates from DIR\n"
       "  --beam N        prefixes kept per ball (default 3)\n"
       "  --step DEG      coarse angle step (default 5)\n"
       "  --quiet         no progress lines\n",
-      program, program);
+      program, program, program);
 }
 
 Arguments parse(int argc, char** argv) {
@@ -63,6 +71,10 @@ Arguments parse(int argc, char** argv) {
       args.options.angleStep = static_cast<float>(std::atof(argv[++i]));
     } else if (a == "--measure") {
       args.measure = true;
+    } else if (a == "--figures") {
+      args.figures = true;
+    } else if (a == "--player") {
+      args.player = true;
     } else if (a == "--still") {
       args.still = true;
     } else if (a == "--lose") {
@@ -77,7 +89,8 @@ Arguments parse(int argc, char** argv) {
     }
   }
   args.allLevels = !haveLevel && args.measure;
-  args.ok = args.ok && (args.allLevels || (haveLevel && isLevel(args.options.level))) && args.options.beamWidth > 0 &&
+  args.ok = args.ok && (args.allLevels || args.figures || (haveLevel && isLevel(args.options.level))) &&
+            args.options.beamWidth > 0 &&
             args.options.angleStep > 0.0f;
   return args;
 }
@@ -100,6 +113,9 @@ int reportDifficulty(const SolverOptions& options) {
     return 1;
   }
   std::printf("%s: %s\n", scene.c_str(), describe(difficulty).c_str());
+  const std::vector<int> order = levelsInPlayOrder();
+  const auto place = std::find(order.begin(), order.end(), options.level) - order.begin();
+  std::fputs(difficultyRow(static_cast<int>(place) + 1, options.level, difficulty).c_str(), stdout);
   return 0;
 }
 
@@ -109,6 +125,30 @@ int reportDifficultyTable(const Arguments& args) {
   };
   if (!write(args.outFile, difficultyTable(args.options, progress))) {
     std::fprintf(stderr, "cannot write %s\n", args.outFile.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int reportPlayer(const SolverOptions& options) {
+  const PlayerModel model;
+  const PlayerOutcome outcome = measureAsPlayer(options, model);
+  std::printf("%s: %d plays as a player, %.1f%% clear, %.1f%% three stars\n", levelSceneName(options.level).c_str(),
+              outcome.plays, static_cast<double>(outcome.clearShare() * 100.0f),
+              static_cast<double>(outcome.threeStarShare() * 100.0f));
+  return 0;
+}
+
+int refreshFigures(const Arguments& args) {
+  const std::string file =
+      args.outFile.empty() ? args.options.contentDir + "/levels/difficulty.md" : args.outFile;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string table = difficultyTableHead();
+  for (const std::string& row : tableRows(text.str())) table += row;
+  if (!in || !write(file, table + tableFigures(curveOfTable(table, args.options.contentDir), args.options.contentDir))) {
+    std::fprintf(stderr, "cannot read and write %s\n", file.c_str());
     return 1;
   }
   return 0;
@@ -139,8 +179,10 @@ int main(int argc, char** argv) {
   if (!args.quiet) args.options.progress = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   const int level = args.options.level;
   if (args.still) return reportStillness(args.options);
+  if (args.figures) return refreshFigures(args);
   if (args.allLevels) return reportDifficultyTable(args);
   if (args.measure) return reportDifficulty(args.options);
+  if (args.player) return reportPlayer(args.options);
   Solution solution = args.lose ? loseLevel(args.options) : solveLevel(args.options);
   const std::string scene = levelSceneName(level);
   if (solution.balls == 0) {

@@ -21,12 +21,7 @@ std::string committedTable() {
 }
 
 /// The table's rows ("| 1 | 1 | N | …"), in file order.
-std::vector<std::string> committedRows() {
-  std::vector<std::string> rows;
-  std::istringstream lines(committedTable().substr(difficultyTableHead().size()));
-  for (std::string line; std::getline(lines, line);) rows.push_back(line + "\n");
-  return rows;
-}
+std::vector<std::string> committedRows() { return tableRows(committedTable().substr(difficultyTableHead().size())); }
 
 TEST(DifficultyTable, HasItsHeadAndOneRowPerLevelInPlayOrder) {
   const std::string table = committedTable();
@@ -56,6 +51,23 @@ TEST_P(DifficultyRow, IsWhatTheSolverMeasuresToday) {
   ASSERT_GE(rows.size(), static_cast<std::size_t>(position));
   EXPECT_EQ(rows[static_cast<std::size_t>(position - 1)], difficultyRow(position, level, measureDifficulty(options)))
       << "remake the table: build/tools/levelsolver/levelsolver --measure --out content/levels/difficulty.md";
+}
+
+TEST(DifficultyTable, ItsFiguresAreWhatItsRowsGive) {
+  const std::string table = committedTable();
+  std::string rows;
+  for (const std::string& row : committedRows()) rows += row;
+  const std::string figures = tableFigures(curveOfTable(table, PELLORAN_CONTENT_DIR), PELLORAN_CONTENT_DIR);
+  EXPECT_EQ(table, difficultyTableHead() + rows + figures)
+      << "print the figures again: build/tools/levelsolver/levelsolver --figures";
+}
+
+// The forest teaches, each world rises with breathers to a hard end and is harder than the one
+// before, the whole order rises, and no level is a wall unless its note calls it a challenge.
+TEST(DifficultyCurve, TheLevelsMeetEveryFigureOfTheCurve) {
+  const Curve curve = measureCurve(curveOfTable(committedTable(), PELLORAN_CONTENT_DIR));
+  ASSERT_EQ(curve.worlds.size(), 3u);
+  EXPECT_TRUE(curve.misses().empty()) << describe(curve);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DifficultyRow, ::testing::Range(1, 87),

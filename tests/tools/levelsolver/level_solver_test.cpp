@@ -90,7 +90,8 @@ TEST(Difficulty, SharesCountThrownFirstShotsOnly) {
   d.bottles = 4;
   d.balls = 3;
   d.fewestBalls = 1;
-  EXPECT_EQ(describe(d), "target 3 of 4 bottles, 3 balls: 4 first throws, 75.0% fell a bottle, 25.0% clear, fewest balls 1");
+  EXPECT_EQ(describe(d), "target 3 of 4 bottles, 3 balls: 4 first throws, 75.0% fell a bottle, 25.0% clear, fewest balls 1; "
+            "as a player 0 plays, 0.0% clear, 0.0% three stars");
   d.fewestBalls = 0;
   EXPECT_NE(describe(d).find("fewest balls none"), std::string::npos);
 }
