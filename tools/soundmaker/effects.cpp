@@ -41,6 +41,17 @@ std::vector<Mode> glassModes(double base, double t60) {
           {base * 6.05, 0.15, t60 * 0.3}};
 }
 
+// How much a take's resonances sit above or below the first take's: a slightly different spot
+// struck, a slightly different bottle.
+double takeTuning(int take, double spread) {
+  static constexpr double kSteps[] = {0.0, 0.55, -0.45, 1.0, -0.9};
+  return 1.0 + spread * kSteps[static_cast<std::size_t>(take - 1) % 5];
+}
+
+std::uint64_t takeSeed(std::uint64_t first, int take) {
+  return first + 1000u * static_cast<std::uint64_t>(take - 1);
+}
+
 }  // namespace
 
 void finishEffect(Signal& s, double peakDb) {
@@ -97,29 +108,35 @@ Signal makeBandStretch() {
   return s;
 }
 
-Signal makeTapSoft() {
+Signal makeTapSoft(int take) {
   Signal s = silence(0.2);
-  addModes(s, kRate, 0.0, {{92.0, 1.0, 0.14}, {175.0, 0.45, 0.09}, {310.0, 0.15, 0.05}}, 1.0,
-           0.002);
-  addNoiseBurst(s, 0.0, 500.0, 0.7, 0.035, 0.8, 31);
+  const double k = takeTuning(take, 0.09);
+  addModes(s, kRate, 0.0, {{92.0 * k, 1.0, 0.14}, {175.0 * k, 0.45, 0.09}, {310.0 * k, 0.15, 0.05}},
+           1.0, 0.002);
+  addNoiseBurst(s, 0.0, 500.0 * k, 0.7, 0.035, 0.8, takeSeed(31, take));
   finishEffect(s, -4.0);
   return s;
 }
 
-Signal makeTapHard() {
+Signal makeTapHard(int take) {
   Signal s = silence(0.24);
+  const double k = takeTuning(take, 0.08);
   addModes(s, kRate, 0.0,
-           {{205.0, 0.8, 0.14}, {560.0, 0.6, 0.09}, {1130.0, 0.35, 0.055}, {2080.0, 0.15, 0.03}},
+           {{205.0 * k, 0.8, 0.14},
+            {560.0 * k, 0.6, 0.09},
+            {1130.0 * k, 0.35, 0.055},
+            {2080.0 * k, 0.15, 0.03}},
            1.0, 0.0008);
-  addNoiseBurst(s, 0.0, 2400.0, 0.9, 0.012, 0.6, 41);
+  addNoiseBurst(s, 0.0, 2400.0 * k, 0.9, 0.012, 0.6, takeSeed(41, take));
   finishEffect(s, -3.0);
   return s;
 }
 
-Signal makeGlassClink() {
+Signal makeGlassClink(int take) {
   Signal s = silence(0.5);
-  addModes(s, kRate, 0.0, glassModes(1860.0, 0.38), 1.0, 0.0005);
-  addNoiseBurst(s, 0.0, 6000.0, 1.0, 0.006, 0.5, 51);
+  const double k = takeTuning(take, 0.12);
+  addModes(s, kRate, 0.0, glassModes(1860.0 * k, 0.38 / k), 1.0, 0.0005);
+  addNoiseBurst(s, 0.0, 6000.0, 1.0, 0.006, 0.5, takeSeed(51, take));
   finishEffect(s, -5.0);
   return s;
 }
@@ -133,12 +150,13 @@ Signal makeBallToBottle() {
   return s;
 }
 
-Signal makeBottleBreak() {
+Signal makeBottleBreak(int take) {
   Signal s = silence(1.2);
-  Rng rng(71);
+  // Each take is another throw of the dice: where the pieces fly and ring.
+  Rng rng(takeSeed(71, take));
   // The crack: a broad burst and a low knock of the bottle's body.
   addNoiseBurst(s, 0.0, 3500.0, 0.5, 0.06, 1.0, rng.next());
-  addModes(s, kRate, 0.0, {{130.0, 0.5, 0.08}}, 1.0, 0.001);
+  addModes(s, kRate, 0.0, {{130.0 * takeTuning(take, 0.1), 0.5, 0.08}}, 1.0, 0.001);
   // The glass flying apart: more bursts, each quieter, in the first quarter second.
   // (Every random draw is its own statement: the order of function arguments is unspecified,
   // and another compiler would otherwise draw them in another order.)
@@ -175,6 +193,10 @@ Signal makeBottleBreak() {
   room.damping = 0.4;
   room.wet = 0.18;
   s = applyReverb(s, kRate, room);
+  // The crack's first spike alone would set the level and leave the crash itself faint under
+  // the music: saturating it lets the whole break sound about 8 dB louder at the same peak.
+  normalisePeak(s, 0.0);
+  saturate(s, 3.0);
   finishEffect(s, -3.0);
   return s;
 }

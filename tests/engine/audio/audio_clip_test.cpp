@@ -94,6 +94,25 @@ TEST_F(AudioClipTest, ReadsOggVorbis) {
   EXPECT_NEAR(clip.length, (22050.0 / 4.0 - 0.5) / 22050.0, 1e-9);
 }
 
+// The shipped music carries a guard of coded audio each side of its loop; with a device or
+// without, the clip is the loop alone, as long as the piece's bars.
+TEST(ShippedMusic, IsItsLoopWithoutTheGuardsWithOrWithoutADevice) {
+  EngineConfig c;
+  c.contentDir = std::string(PELLORAN_TEST_DATA_DIR) + "/../content";
+  testing::HeadlessEngine silent(c);
+  testing::HeadlessEngine mixing(c);
+  ASSERT_TRUE(mixing->audio().openLoopback(44100));
+  const std::size_t bars = 40 * 4 * 60 * 44100 / 100;  // 40 bars at 100 beats a minute
+  for (testing::HeadlessEngine* e : {&silent, &mixing}) {
+    const AudioClip& clip = (*e)->audio().clip("music_menu.ogg");
+    EXPECT_TRUE(clip.loaded);
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, 44100);
+    EXPECT_EQ(clip.frames, bars);
+  }
+  EXPECT_NE(mixing->audio().clip("music_menu.ogg").buffer, 0u);
+}
+
 TEST_F(AudioClipTest, NameWithoutExtensionFindsTheFile) {
   write("click.wav", testing::monoWav(8000, 80));
   EXPECT_TRUE(audio().clip("click").loaded);
