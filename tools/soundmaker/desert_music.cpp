@@ -36,7 +36,7 @@ Stereo makeDesertMusic() {
   Signal& echo = score.part(-0.5, 0.4);
   playLead(echo, score, echoed, oudVoice, 0.14, 0.11);
   Signal& reed = score.part(-0.15, 0.45);
-  playLine(reed, score, melody.bridge, fluteVoice, 0.15);
+  playLine(reed, score, melody.bridge, fluteVoice, 0.11);
   playLine(reed, score, shifted(melody.tune, kReturnBeat, 0), fluteVoice, 0.07);
 
   Signal& drones = score.part(0.0, 0.5);

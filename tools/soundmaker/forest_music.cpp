@@ -20,14 +20,14 @@ Stereo makeForestMusic() {
       "C5:1 E5:1 A5:1.5 G5:.5 F#5:1 E5:1 D5:2 D5:1 G5:1 B5:1 A5:1 A5:4",
       "B4:3 A4:1 G4:4 D5:2 B4:2 A4:4 B4:2 E5:2 G5:2 E5:2 C5:2 E5:2 D5:4");
 
-  Signal& guitar = score.part(0.25, 0.3);
+  Signal& guitar = score.part(0.3, 0.3);
   playLead(guitar, score, melody, guitarVoice, 0.55, 0.4);
   // The flute takes the bridge, then doubles the returning tune an octave up.
   Signal& flute = score.part(-0.25, 0.4);
   playLine(flute, score, melody.bridge, fluteVoice, 0.15);
   playLine(flute, score, shifted(melody.tune, kReturnBeat, 12), fluteVoice, 0.08);
 
-  Signal& marimba = score.part(-0.4, 0.25);
+  Signal& marimba = score.part(-0.25, 0.25);
   playBroken(marimba, score, chords.fullBand(), {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0, marimbaVoice,
              0.26);
   playBroken(marimba, score, chords.quiet, {0, 2, 3, 2}, 1.0, 0, marimbaVoice, 0.2);

@@ -7,9 +7,9 @@ namespace pelloran::soundmaker {
 /// Sample rate of the music: the full band, as the player's device plays it.
 inline constexpr int kMusicRate = 44100;
 /// Loudness of every piece: an even background level (RMS over the whole loop), with peaks
-/// kept well off full scale (the Vorbis coding lifts a peak by up to a decibel).
+/// kept well off full scale (the Vorbis coding lifts a peak by up to 1.5 dB).
 inline constexpr double kLoopRmsDb = -15.0;
-inline constexpr double kLoopCeilingDb = -2.5;
+inline constexpr double kLoopCeilingDb = -3.0;
 
 // Every piece is 40 bars in five sections of eight, and loops: the tune (A), a variation of it
 // (A'), a bridge in other harmony (B), a quieter part (C) and the tune's return (A''), which

@@ -12,8 +12,8 @@ namespace {
 
 using Channels = std::vector<Signal>;
 
-// Vorbis quality 0.4 (about 128 kbit/s for stereo music): the band of the synthesis, and the
-// reverb's tails, come through without audible loss.
+// Vorbis quality 0.4 (80 to 115 kbit/s for this stereo music): the band of the synthesis, and
+// the reverb's tails, come through without audible loss.
 constexpr float kOggQuality = 0.4f;
 // Two of the coder's long blocks: the smearing at a file's ends stays inside the guard.
 constexpr std::size_t kLoopGuardFrames = 4096;

@@ -75,6 +75,11 @@ TEST_F(AudioManagerTest, TakesTheTwelveSourcesInOrderAndStartsTheMenuMusic) {
   for (auto [field, clip] : expected) {
     ASSERT_TRUE((m.*field).get()) << clip;
     EXPECT_EQ((m.*field)->clip(), clip);
+    // The four musics make room for the two jingles; nothing else ducks or is ducked.
+    const bool isMusic = std::string(clip).rfind("music_", 0) == 0;
+    const bool isJingle = std::string(clip).rfind("level_", 0) == 0;
+    EXPECT_EQ((m.*field)->music, isMusic) << clip;
+    EXPECT_EQ((m.*field)->ducksMusic, isJingle) << clip;
   }
   EXPECT_TRUE(m.BGMusic->isPlaying());
   EXPECT_TRUE(m.BGMusic->loop());
