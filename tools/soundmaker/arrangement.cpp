@@ -160,7 +160,7 @@ void oudVoice(Signal& part, const Score& score, double time, int pitch, double l
 
 void fluteVoice(Signal& part, const Score& score, double time, int pitch, double length,
                 double amp) {
-  addLead(part, score.rate(), time, midiToHz(pitch), length, amp, LeadDef{});
+  addLead(part, score.rate(), time, midiToHz(pitch), length, amp, {.seed = pickSeed(time, pitch)});
 }
 
 }  // namespace pelloran::soundmaker

@@ -31,13 +31,6 @@ void normalisePeak(Signal& s, double peakDb) {
   for (double& x : s) x *= gain;
 }
 
-void normaliseRms(Signal& s, double rmsDb) {
-  const double rms = rmsOf(s);
-  if (rms <= 0.0) return;
-  const double gain = dbToGain(rmsDb) / rms;
-  for (double& x : s) x *= gain;
-}
-
 namespace {
 
 // The gain a loop needs at each sample so no peak passes the ceiling: a smooth curve that leans

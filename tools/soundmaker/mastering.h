@@ -22,8 +22,6 @@ double peakOf(const Signal& s);
 double rmsOf(const Signal& s);
 /// Scales so the peak sits at the given level in dBFS.
 void normalisePeak(Signal& s, double peakDb);
-/// Scales so the RMS level sits at rmsDb.
-void normaliseRms(Signal& s, double rmsDb);
 /// Scales both channels alike so the louder peak sits at peakDb.
 void normalisePeak(Stereo& s, double peakDb);
 /// Scales both channels alike so the RMS of the two together sits at rmsDb.
