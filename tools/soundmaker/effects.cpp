@@ -141,11 +141,12 @@ Signal makeGlassClink(int take) {
   return s;
 }
 
-Signal makeBallToBottle() {
+Signal makeBallToBottle(int take) {
   Signal s = silence(0.8);
+  const double k = takeTuning(take, 0.1);
   addModes(s, kRate, 0.0, {{160.0, 0.9, 0.1}, {420.0, 0.4, 0.06}}, 1.0, 0.001);
-  addModes(s, kRate, 0.002, glassModes(1180.0, 0.6), 0.7, 0.0005);
-  addNoiseBurst(s, 0.0, 1800.0, 0.8, 0.02, 0.6, 61);
+  addModes(s, kRate, 0.002, glassModes(1180.0 * k, 0.6 / k), 0.7, 0.0005);
+  addNoiseBurst(s, 0.0, 1800.0, 0.8, 0.02, 0.6, takeSeed(61, take));
   finishEffect(s, -3.0);
   return s;
 }
@@ -201,12 +202,16 @@ Signal makeBottleBreak(int take) {
   return s;
 }
 
-Signal makeBlockHit() {
+Signal makeBlockHit(int take) {
   Signal s = silence(0.35);
+  const double k = takeTuning(take, 0.07);
   addModes(s, kRate, 0.0,
-           {{142.0, 1.0, 0.2}, {331.0, 0.6, 0.13}, {612.0, 0.35, 0.075}, {1148.0, 0.15, 0.04}}, 1.0,
-           0.001);
-  addNoiseBurst(s, 0.0, 1100.0, 0.8, 0.02, 0.9, 81);
+           {{142.0 * k, 1.0, 0.2},
+            {331.0 * k, 0.6, 0.13},
+            {612.0 * k, 0.35, 0.075},
+            {1148.0 * k, 0.15, 0.04}},
+           1.0, 0.001);
+  addNoiseBurst(s, 0.0, 1100.0 * k, 0.8, 0.02, 0.9, takeSeed(81, take));
   finishEffect(s, -3.0);
   return s;
 }

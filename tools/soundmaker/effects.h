@@ -20,11 +20,11 @@ Signal makeTapHard(int take);
 /// A small glass clink: a bottle knocked by a fragment.
 Signal makeGlassClink(int take);
 /// The ball striking a bottle: a thud and a fuller glass ring.
-Signal makeBallToBottle();
+Signal makeBallToBottle(int take);
 /// A bottle shattering: bursts of noise, ringing shards and a few late tinkles.
 Signal makeBottleBreak(int take);
 /// A wooden block struck: a hollow thud.
-Signal makeBlockHit();
+Signal makeBlockHit(int take);
 /// One star of the result: a bright rising sparkle.
 Signal makeStar();
 /// The ball thrown from the slingshot: a short whoosh.

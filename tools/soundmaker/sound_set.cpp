@@ -45,6 +45,11 @@ const std::vector<VariantSet>& variantSets() {
        {"ball_tap_soft_1.wav", "ball_tap_soft_2.wav", "ball_tap_soft_3.wav"},
        50.0,
        1.5},
+      {"ball_to_bottle.wav",
+       {"ball_to_bottle_1.wav", "ball_to_bottle_2.wav", "ball_to_bottle_3.wav"},
+       60.0,
+       1.5},
+      {"block_hit.wav", {"block_hit_1.wav", "block_hit_2.wav", "block_hit_3.wav"}, 40.0, 1.0},
   };
   return sets;
 }
@@ -100,12 +105,16 @@ const std::vector<Entry>& entries() {
       {effect("glass_clink_2.wav"), take<makeGlassClink, 2>},
       {effect("glass_clink_3.wav"), take<makeGlassClink, 3>},
       {effect("glass_clink_4.wav"), take<makeGlassClink, 4>},
-      {effect("ball_to_bottle.wav"), mono<makeBallToBottle>},
+      {effect("ball_to_bottle_1.wav"), take<makeBallToBottle, 1>},
+      {effect("ball_to_bottle_2.wav"), take<makeBallToBottle, 2>},
+      {effect("ball_to_bottle_3.wav"), take<makeBallToBottle, 3>},
       {effect("bottle_break_1.wav"), take<makeBottleBreak, 1>},
       {effect("bottle_break_2.wav"), take<makeBottleBreak, 2>},
       {effect("bottle_break_3.wav"), take<makeBottleBreak, 3>},
       {effect("bottle_break_4.wav"), take<makeBottleBreak, 4>},
-      {effect("block_hit.wav"), mono<makeBlockHit>},
+      {effect("block_hit_1.wav"), take<makeBlockHit, 1>},
+      {effect("block_hit_2.wav"), take<makeBlockHit, 2>},
+      {effect("block_hit_3.wav"), take<makeBlockHit, 3>},
       {effect("star.wav"), mono<makeStar>},
       {effect("ball_throw.wav"), mono<makeThrow>},
   };

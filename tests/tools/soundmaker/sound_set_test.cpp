@@ -65,8 +65,8 @@ TEST(SoundSet, EveryTakeIsAListedFileAndTakesDiffer) {
   const nlohmann::json variants = nlohmann::json::parse(variantsJson());
   std::set<std::string> listed;
   for (const SoundInfo& info : soundList()) listed.insert(std::string(info.fileName));
-  for (const char* family :
-       {"bottle_break.wav", "glass_clink.wav", "ball_tap_hard.wav", "ball_tap_soft.wav"}) {
+  for (const char* family : {"bottle_break.wav", "glass_clink.wav", "ball_tap_hard.wav",
+                             "ball_tap_soft.wav", "ball_to_bottle.wav", "block_hit.wav"}) {
     SCOPED_TRACE(family);
     ASSERT_TRUE(variants.contains(family));
     EXPECT_FALSE(listed.count(family)) << "a family is not a file of its own";
