@@ -52,6 +52,29 @@ std::uint64_t takeSeed(std::uint64_t first, int take) {
   return first + 1000u * static_cast<std::uint64_t>(take - 1);
 }
 
+/// The noise of a knock's first contact.
+struct Contact {
+  double centreHz = 1000.0;
+  double q = 0.8;
+  double t60 = 0.02;
+  double amp = 0.8;
+  std::uint64_t seed = 1;
+};
+
+/// A knock on something solid, one take of it: the body's modes and the contact's noise, both
+/// tuned by the take, ending on silence at peakDb.
+Signal knock(double seconds, std::vector<Mode> modes, double attackSec, Contact contact, int take,
+             double spread, double peakDb) {
+  Signal s = silence(seconds);
+  const double k = takeTuning(take, spread);
+  for (Mode& m : modes) m.freq *= k;
+  addModes(s, kRate, 0.0, modes, 1.0, attackSec);
+  addNoiseBurst(s, 0.0, contact.centreHz * k, contact.q, contact.t60, contact.amp,
+                takeSeed(contact.seed, take));
+  finishEffect(s, peakDb);
+  return s;
+}
+
 }  // namespace
 
 void finishEffect(Signal& s, double peakDb) {
@@ -109,27 +132,16 @@ Signal makeBandStretch() {
 }
 
 Signal makeTapSoft(int take) {
-  Signal s = silence(0.2);
-  const double k = takeTuning(take, 0.09);
-  addModes(s, kRate, 0.0, {{92.0 * k, 1.0, 0.14}, {175.0 * k, 0.45, 0.09}, {310.0 * k, 0.15, 0.05}},
-           1.0, 0.002);
-  addNoiseBurst(s, 0.0, 500.0 * k, 0.7, 0.035, 0.8, takeSeed(31, take));
-  finishEffect(s, -4.0);
-  return s;
+  return knock(0.2, {{92.0, 1.0, 0.14}, {175.0, 0.45, 0.09}, {310.0, 0.15, 0.05}}, 0.002,
+               {.centreHz = 500.0, .q = 0.7, .t60 = 0.035, .amp = 0.8, .seed = 31}, take, 0.09,
+               -4.0);
 }
 
 Signal makeTapHard(int take) {
-  Signal s = silence(0.24);
-  const double k = takeTuning(take, 0.08);
-  addModes(s, kRate, 0.0,
-           {{205.0 * k, 0.8, 0.14},
-            {560.0 * k, 0.6, 0.09},
-            {1130.0 * k, 0.35, 0.055},
-            {2080.0 * k, 0.15, 0.03}},
-           1.0, 0.0008);
-  addNoiseBurst(s, 0.0, 2400.0 * k, 0.9, 0.012, 0.6, takeSeed(41, take));
-  finishEffect(s, -3.0);
-  return s;
+  return knock(
+      0.24, {{205.0, 0.8, 0.14}, {560.0, 0.6, 0.09}, {1130.0, 0.35, 0.055}, {2080.0, 0.15, 0.03}},
+      0.0008, {.centreHz = 2400.0, .q = 0.9, .t60 = 0.012, .amp = 0.6, .seed = 41}, take, 0.08,
+      -3.0);
 }
 
 Signal makeGlassClink(int take) {
@@ -203,17 +215,9 @@ Signal makeBottleBreak(int take) {
 }
 
 Signal makeBlockHit(int take) {
-  Signal s = silence(0.35);
-  const double k = takeTuning(take, 0.07);
-  addModes(s, kRate, 0.0,
-           {{142.0 * k, 1.0, 0.2},
-            {331.0 * k, 0.6, 0.13},
-            {612.0 * k, 0.35, 0.075},
-            {1148.0 * k, 0.15, 0.04}},
-           1.0, 0.001);
-  addNoiseBurst(s, 0.0, 1100.0 * k, 0.8, 0.02, 0.9, takeSeed(81, take));
-  finishEffect(s, -3.0);
-  return s;
+  return knock(
+      0.35, {{142.0, 1.0, 0.2}, {331.0, 0.6, 0.13}, {612.0, 0.35, 0.075}, {1148.0, 0.15, 0.04}},
+      0.001, {.centreHz = 1100.0, .q = 0.8, .t60 = 0.02, .amp = 0.9, .seed = 81}, take, 0.07, -3.0);
 }
 
 Signal makeStar() {
