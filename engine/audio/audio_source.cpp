@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/reflector.h"
@@ -17,6 +18,8 @@ void AudioSource::reflect(TypeInfo& type) {
       .field("loop", &AudioSource::looping)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("mute", &AudioSource::muted)
+      .field("music", &AudioSource::music)
+      .field("ducksMusic", &AudioSource::ducksMusic)
       .operation("Play", &AudioSource::play)
       .operation("Stop", &AudioSource::stop)
       .operation("Pause", &AudioSource::pause)
@@ -67,16 +70,22 @@ void AudioSource::play() { playDelayed(0.0f); }
 
 void AudioSource::playDelayed(float seconds) {
   stop();
-  if (!isActiveAndEnabled()) return;
-  const AudioClip* c = resolveClip();
-  if (!c || c->length <= 0.0) return;  // nothing to hear, and a missing clip was logged on load
+  if (!isActiveAndEnabled() || clipFile.empty()) return;
+  takeNext();
+  if (!resolved || resolved->length <= 0.0) return;  // nothing to hear; a missing clip was logged
   state = State::Playing;
   markTime = now() + std::max(0.0, static_cast<double>(seconds));
   markPosition = 0.0;
+  if (ducksMusic) {
+    const double until = looping || speed() <= 0.0 ? std::numeric_limits<double>::infinity()
+                                                   : markTime + resolved->length / speed();
+    engine().audio().duckMusic(markTime, until);
+  }
   startVoiceIfDue();
 }
 
 void AudioSource::stop() {
+  if (ducksMusic && isPlaying()) engine().audio().releaseMusic();
   stopSound();
   state = State::Stopped;
   markPosition = 0.0;
@@ -122,6 +131,7 @@ void AudioSource::onDestroy() { stop(); }
 
 void AudioSource::update() {
   if (!settleFinished()) startVoiceIfDue();
+  if (music) followDucking();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,15 +139,27 @@ void AudioSource::update() {
 
 const AudioClip* AudioSource::resolveClip() {
   if (clipFile.empty()) return nullptr;
-  if (!resolved || resolved->name != clipFile) resolved = &engine().audio().clip(clipFile);
+  if (!resolved || resolvedFile != clipFile) takeNext();
   return resolved;
+}
+
+void AudioSource::takeNext() {
+  const AudioSystem::Take take = engine().audio().nextTake(clipFile);
+  resolved = take.clip;
+  resolvedFile = clipFile;
+  takePitch = take.pitch;
+  takeGain = take.gain;
+}
+
+double AudioSource::speed() const {
+  return static_cast<double>(std::max(0.0f, pitchRatio)) * static_cast<double>(takePitch);
 }
 
 double AudioSource::now() const { return engine().audio().now(); }
 
 double AudioSource::playedSeconds() const {
   const double elapsed = std::max(0.0, now() - markTime);
-  return markPosition + elapsed * std::max(0.0f, pitchRatio);
+  return markPosition + elapsed * speed();
 }
 
 bool AudioSource::ended() const {
@@ -147,8 +169,9 @@ bool AudioSource::ended() const {
 VoiceSettings AudioSource::settings() const {
   VoiceSettings s;
   // A pitch of 0 holds the sound still: silence, since the output cannot stop time.
-  s.gain = muted || pitchRatio <= 0.0f ? 0.0f : std::clamp(volumeLevel, 0.0f, 1.0f);
-  s.pitch = pitchRatio;
+  s.gain = muted || pitchRatio <= 0.0f ? 0.0f : std::clamp(volumeLevel, 0.0f, 1.0f) * takeGain;
+  if (music) s.gain *= duckGain;
+  s.pitch = pitchRatio * takePitch;
   s.loop = looping;
   return s;
 }
@@ -174,8 +197,16 @@ void AudioSource::rebase() {
 
 void AudioSource::startVoiceIfDue() {
   if (state != State::Playing || hadVoice || now() < markTime || ended()) return;
+  if (music) duckGain = engine().audio().musicGain();
   voice = engine().audio().startVoice(*resolved, settings(), time());
   hadVoice = true;
+}
+
+void AudioSource::followDucking() {
+  const float gain = engine().audio().musicGain();
+  if (gain == duckGain) return;
+  duckGain = gain;
+  refreshVoice();
 }
 
 void AudioSource::refreshVoice() {

@@ -21,12 +21,17 @@ class AudioSource : public Component {
 
   /// Starts (or restarts) when the source becomes enabled on an active object.
   bool playOnAwake = true;
+  /// Music: played lower while a ducking sound plays (AudioSystem::duckMusic).
+  bool music = false;
+  /// Ducks the music while this source plays (the level's jingles).
+  bool ducksMusic = false;
 
   /// File name under sounds/, empty for none.
   const std::string& clip() const { return clipFile; }
   /// Changes the clip; a source playing another clip stops.
   void setClip(const std::string& fileName);
-  /// The clip's length in seconds at pitch 1; 0 without a readable clip.
+  /// The clip's length in seconds at pitch 1; 0 without a readable clip. For a clip played in
+  /// takes, the length of the take played last (or of the next one).
   float clipLength();
 
   float volume() const { return volumeLevel; }
@@ -41,7 +46,8 @@ class AudioSource : public Component {
   /// Silences without stopping: time goes on.
   void setMute(bool mute);
 
-  /// Plays the clip from the beginning.
+  /// Plays the clip from the beginning; a clip played in takes plays its next take, a little
+  /// higher or lower and softer or louder than the last (the settings here are unchanged).
   void play();
   /// Plays the clip from the beginning after `seconds` (counted as playing meanwhile).
   void playDelayed(float seconds);
@@ -64,6 +70,10 @@ class AudioSource : public Component {
   enum class State { Stopped, Playing, Paused };
 
   const AudioClip* resolveClip();
+  /// Resolves the clip to its next take.
+  void takeNext();
+  /// Speed of the sound: the pitch set here times the take's.
+  double speed() const;
   double now() const;
   /// Clip seconds played since play(), not wrapped for looping.
   double playedSeconds() const;
@@ -75,6 +85,8 @@ class AudioSource : public Component {
   void rebase();
   void startVoiceIfDue();
   void refreshVoice();
+  /// Follows the music's ducking while this music source sounds.
+  void followDucking();
   void stopSound();
 
   std::string clipFile;
@@ -85,7 +97,10 @@ class AudioSource : public Component {
 
   State state = State::Stopped;
   const AudioClip* resolved = nullptr;
-  std::string resolvedFile;
+  std::string resolvedFile;  // the clip name `resolved` was taken for
+  float takePitch = 1.0f;
+  float takeGain = 1.0f;
+  float duckGain = 1.0f;  // the music gain last given to the voice
   VoiceId voice;
   bool hadVoice = false;
   // Position = markPosition + (now - markTime) * pitch once now >= markTime.

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_system.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,7 +104,9 @@ AudioClip AudioSystem::loadClip(const std::string& fileName) const {
     engine.log().line("ERROR: sound 'sounds/" + fileName + "' not found; it plays as silence");
     return result;
   }
-  const PcmSound sound = decodeSound(bytes);
+  // Without a device only the length matters: reading it from the header spares decoding
+  // minutes of music in every silent run.
+  const PcmSound sound = output ? decodeSound(bytes) : probeSound(bytes);
   if (!sound.error.empty()) {
     engine.log().line("ERROR: sound 'sounds/" + fileName + "' unreadable (" + sound.error +
                       "); it plays as silence");
@@ -120,6 +123,45 @@ AudioClip AudioSystem::loadClip(const std::string& fileName) const {
       engine.log().line("ERROR: sound 'sounds/" + fileName + "' refused by the sound device");
   }
   return result;
+}
+
+void AudioSystem::loadVariants() {
+  variantsLoaded = true;
+  const std::filesystem::path file =
+      std::filesystem::path(engine.config().contentDir) / "sounds" / "variants.json";
+  bool found = false;
+  const std::vector<std::uint8_t> bytes = readFile(file, found);
+  if (!found) return;  // a sound set without takes
+  std::string error;
+  variants = ClipVariants::parse(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+  if (!error.empty())
+    engine.log().line("ERROR: sounds/variants.json: " + error + "; every sound plays one take");
+}
+
+AudioSystem::Take AudioSystem::nextTake(const std::string& fileName) {
+  if (!variantsLoaded) loadVariants();
+  if (!variants.has(fileName)) return Take{&clip(fileName)};
+  const ClipVariants::Take take = variants.next(fileName);
+  return Take{&clip(take.file), take.pitch, take.gain};
+}
+
+void AudioSystem::duckMusic(double from, double until) {
+  // Starting from the gain the music has at that moment, as if it had been ducking since then.
+  const float current = musicGain();
+  const double ducked = (1.0 - current) / (1.0 - kDuckGain);
+  duckFrom = from - ducked * kDuckAttack;
+  duckUntil = std::max(until, from);
+}
+
+void AudioSystem::releaseMusic() { duckUntil = std::min(duckUntil, now()); }
+
+float AudioSystem::musicGain() const {
+  const double t = now();
+  if (t < duckFrom || duckUntil < duckFrom) return 1.0f;
+  const double down = std::min(1.0, (t - duckFrom) / kDuckAttack);
+  const double up = t <= duckUntil ? 0.0 : std::min(1.0, (t - duckUntil) / kDuckRelease);
+  return static_cast<float>(1.0 - (1.0 - kDuckGain) * down * (1.0 - up));
 }
 
 VoiceId AudioSystem::startVoice(const AudioClip& clip, const VoiceSettings& settings,

@@ -8,6 +8,7 @@
 
 #include "engine/audio/al_output.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_variants.h"
 #include "engine/audio/voice_pool.h"
 
 namespace pelloran {
@@ -31,6 +32,27 @@ class AudioSystem {
   /// The clip in sounds/<fileName>, loaded on first request and kept. A missing or broken file
   /// is one log line and a clip that is not loaded. A name without an extension tries .wav, .ogg.
   const AudioClip& clip(const std::string& fileName);
+
+  /// What one play of a clip sounds: for a clip played in takes (sounds/variants.json), the next
+  /// take's file with its own pitch and volume; else the clip itself, unchanged.
+  struct Take {
+    const AudioClip* clip = nullptr;
+    float pitch = 1.0f;
+    float gain = 1.0f;
+  };
+  Take nextTake(const std::string& fileName);
+
+  /// Lowers the music (sources marked `music`) while a ducking sound plays from `from` to
+  /// `until` on the audio clock; a later call takes over from the gain the music has then.
+  void duckMusic(double from, double until);
+  /// Ends the ducking early (a ducking sound was stopped): the music comes back from now.
+  void releaseMusic();
+  /// The gain the music plays at now: 1, or down to kDuckGain under a ducking sound, eased in
+  /// over kDuckAttack seconds and back out over kDuckRelease.
+  float musicGain() const;
+  static constexpr float kDuckGain = 0.3f;  // about -10 dB
+  static constexpr double kDuckAttack = 0.15;
+  static constexpr double kDuckRelease = 0.8;
 
   /// True when sound reaches a device (a real one or the loopback).
   bool hasDevice() const { return output != nullptr; }
@@ -65,12 +87,17 @@ class AudioSystem {
  private:
   AudioClip sharedOrLoadedClip(const std::string& fileName) const;
   AudioClip loadClip(const std::string& fileName) const;
+  void loadVariants();
 
   Engine& engine;
   std::unique_ptr<AlOutput> output;
   VoicePool voices{kVoiceCount};
   // Node-based: sources keep pointers to clips for the engine's life.
   std::unordered_map<std::string, AudioClip> clips;
+  ClipVariants variants;
+  bool variantsLoaded = false;
+  double duckFrom = 0.0;
+  double duckUntil = -1.0;  // before duckFrom: nothing ducks
   bool isPaused = false;
   double pausedAt = 0.0;
   double pausedTotal = 0.0;

@@ -124,39 +124,103 @@ PcmSound decodeWav(std::span<const std::uint8_t> bytes) {
   return failure(haveFormat ? "no data chunk" : "no format chunk");
 }
 
-PcmSound decodeOggVorbis(std::span<const std::uint8_t> bytes) {
-  MemoryCursor cursor{bytes, 0};
-  const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};
-  OggVorbis_File file{};
-  if (ov_open_callbacks(&cursor, &file, nullptr, 0, callbacks) != 0)
-    return failure("not an Ogg Vorbis stream");
-  PcmSound sound;
-  const vorbis_info* info = ov_info(&file, -1);
-  sound.channels = info ? info->channels : 0;
-  sound.sampleRate = info ? static_cast<int>(info->rate) : 0;
-  if (sound.channels != 1 && sound.channels != 2) {
-    ov_clear(&file);
-    return failure(std::to_string(sound.channels) + " channels are not supported");
+namespace {
+
+/// An open Ogg Vorbis stream over bytes in memory, closed with the object.
+class OggReader {
+ public:
+  explicit OggReader(std::span<const std::uint8_t> bytes) : cursor{bytes, 0} {
+    const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};
+    open = ov_open_callbacks(&cursor, &file, nullptr, 0, callbacks) == 0;
   }
-  const ogg_int64_t total = ov_pcm_total(&file, -1);
-  if (total > 0)
-    sound.samples.reserve(static_cast<std::size_t>(total) *
-                          static_cast<std::size_t>(sound.channels));
+  ~OggReader() {
+    if (open) ov_clear(&file);
+  }
+  OggReader(const OggReader&) = delete;
+  OggReader& operator=(const OggReader&) = delete;
+
+  /// The stream's shape, or the reason it cannot be played; samples are not read. A stream that
+  /// names its loop (comments LOOPSTART and LOOPLENGTH, in frames) is as long as the loop.
+  PcmSound shape() {
+    if (!open) return failure("not an Ogg Vorbis stream");
+    PcmSound sound;
+    const vorbis_info* info = ov_info(&file, -1);
+    sound.channels = info ? info->channels : 0;
+    sound.sampleRate = info ? static_cast<int>(info->rate) : 0;
+    if (sound.channels != 1 && sound.channels != 2)
+      return failure(std::to_string(sound.channels) + " channels are not supported");
+    if (sound.sampleRate <= 0) return failure("bad sample rate");
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    sound.probedFrames = total > 0 ? static_cast<std::size_t>(total) : 0;
+    loopStart = 0;
+    const std::size_t start = commentNumber("LOOPSTART");
+    const std::size_t length = commentNumber("LOOPLENGTH");
+    if (length > 0 && start + length <= sound.probedFrames) {
+      loopStart = start;
+      sound.probedFrames = length;
+    }
+    return sound;
+  }
+
+  /// Where the sound starts in the decoded stream: past the guard before a named loop.
+  std::size_t loopStart = 0;
+
+  OggVorbis_File file{};
+
+ private:
+  // A comment's whole-number value ("TAG=123"); 0 when absent or not a plain number. Read from
+  // the comment list itself: its lookup function lives in another library than vorbisfile's.
+  std::size_t commentNumber(std::string_view tag) {
+    const vorbis_comment* comments = ov_comment(&file, -1);
+    for (int i = 0; comments && i < comments->comments; ++i) {
+      const std::string_view entry(comments->user_comments[i],
+                                   static_cast<std::size_t>(comments->comment_lengths[i]));
+      if (entry.size() <= tag.size() || entry[tag.size()] != '=' ||
+          entry.substr(0, tag.size()) != tag)
+        continue;
+      std::size_t value = 0;
+      for (char c : entry.substr(tag.size() + 1)) {
+        if (c < '0' || c > '9' || value > (std::size_t{1} << 40)) return 0;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+      }
+      return value;
+    }
+    return 0;
+  }
+
+  MemoryCursor cursor;
+  bool open = false;
+};
+
+}  // namespace
+
+PcmSound decodeOggVorbis(std::span<const std::uint8_t> bytes) {
+  OggReader reader(bytes);
+  PcmSound sound = reader.shape();
+  if (!sound.error.empty()) return sound;
+  OggVorbis_File& file = reader.file;
+  const std::size_t total = sound.probedFrames;
+  const auto channels = static_cast<std::size_t>(sound.channels);
+  if (total == 0) return failure("an empty Ogg Vorbis stream");
+  // The guard before a loop is decoded (the coder needs it) and dropped.
+  std::size_t skip = reader.loopStart * channels;
+  sound.samples.reserve(total * channels);
   char block[8192];
   int section = 0;
   for (;;) {
     const long got = ov_read(&file, block, sizeof block, kBigEndian, 2, 1, &section);
     if (got == 0) break;
-    if (got < 0) {
-      ov_clear(&file);
-      return failure("damaged Ogg Vorbis data");
-    }
-    const std::size_t count = static_cast<std::size_t>(got) / 2;
+    if (got < 0) return failure("damaged Ogg Vorbis data");
+    std::size_t count = static_cast<std::size_t>(got) / 2;
+    const std::size_t dropped = std::min(skip, count);
+    skip -= dropped;
+    count = std::min(count - dropped, total * channels - sound.samples.size());
     const std::size_t start = sound.samples.size();
     sound.samples.resize(start + count);
-    std::memcpy(sound.samples.data() + start, block, count * 2);
+    std::memcpy(sound.samples.data() + start, block + dropped * 2, count * 2);
+    if (sound.samples.size() == total * channels) break;  // the guard after a loop is not needed
   }
-  ov_clear(&file);
+  sound.probedFrames = 0;
   return sound;
 }
 
@@ -164,6 +228,12 @@ PcmSound decodeSound(std::span<const std::uint8_t> bytes) {
   if (tagIs(bytes, 0, "RIFF")) return decodeWav(bytes);
   if (tagIs(bytes, 0, "OggS")) return decodeOggVorbis(bytes);
   return failure("neither a WAVE nor an Ogg Vorbis file");
+}
+
+PcmSound probeSound(std::span<const std::uint8_t> bytes) {
+  if (tagIs(bytes, 0, "OggS")) return OggReader(bytes).shape();
+  // A WAVE file's samples are a plain copy: reading them is as cheap as reading the header.
+  return decodeSound(bytes);
 }
 
 }  // namespace pelloran

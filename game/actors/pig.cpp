@@ -55,6 +55,12 @@ Quat lookingAt(Vec3 from, Vec3 to) {
   return glm::quat_cast(glm::mat3(right, glm::cross(f, right), f));
 }
 
+/// One star of the result landing: its sound, when sound is on.
+void playStarSound(Engine& game) {
+  if (game.store().getInt(kSoundKey) != 1) return;
+  if (SoundsHandler* handler = SoundsHandler::Instance.get()) handler->PlaySource1Clip(0, 0.0f);
+}
+
 }  // namespace
 
 void Pig::reflect(TypeInfo& type) {
@@ -170,23 +176,20 @@ void Pig::ShowStars(int starCount) {
     Quat facing = lookingAt(star.transform().worldPosition(), Vec3(0.0f, 0.0f, -1.0f));
     if (const GameObject* parent = star.parent())
       facing = glm::inverse(parent->transform().worldRotation()) * facing;
-    const Ref<Pig> self(this);
+    // The bottle itself shatters (and is gone) before its stars land: the sound must not hang
+    // on it.
+    Engine& game = engine();
     tweens.localRotate(star, facing, 0.8f)
         .from()
         .delay(0.42f * step)
         .ease(Ease::OutBounce)
-        .onComplete([self](Tween&) {
-          if (Pig* pig = self.get()) pig->PlayStarSound();
-        });
+        .onComplete([&game](Tween&) { playStarSound(game); });
     tweens.localMoveY(star, 500.0f, 1.2f).from().delay(0.3f * step + 0.5f).ease(Ease::OutBounce);
     tweens.scale(star, 0.0f, 1.2f).from().delay(0.5f * step + 0.5f).ease(Ease::OutCirc);
   }
 }
 
-void Pig::PlayStarSound() {
-  if (engine().store().getInt(kSoundKey) != 1) return;
-  if (SoundsHandler* handler = SoundsHandler::Instance.get()) handler->PlaySource1Clip(0, 0.0f);
-}
+void Pig::PlayStarSound() { playStarSound(engine()); }
 
 void Pig::update() {
   if (Global::count < Global::target) return;

@@ -41,6 +41,40 @@ std::vector<Mode> glassModes(double base, double t60) {
           {base * 6.05, 0.15, t60 * 0.3}};
 }
 
+// How much a take's resonances sit above or below the first take's: a slightly different spot
+// struck, a slightly different bottle.
+double takeTuning(int take, double spread) {
+  static constexpr double kSteps[] = {0.0, 0.55, -0.45, 1.0, -0.9};
+  return 1.0 + spread * kSteps[static_cast<std::size_t>(take - 1) % 5];
+}
+
+std::uint64_t takeSeed(std::uint64_t first, int take) {
+  return first + 1000u * static_cast<std::uint64_t>(take - 1);
+}
+
+/// The noise of a knock's first contact.
+struct Contact {
+  double centreHz = 1000.0;
+  double q = 0.8;
+  double t60 = 0.02;
+  double amp = 0.8;
+  std::uint64_t seed = 1;
+};
+
+/// A knock on something solid, one take of it: the body's modes and the contact's noise, both
+/// tuned by the take, ending on silence at peakDb.
+Signal knock(double seconds, std::vector<Mode> modes, double attackSec, Contact contact, int take,
+             double spread, double peakDb) {
+  Signal s = silence(seconds);
+  const double k = takeTuning(take, spread);
+  for (Mode& m : modes) m.freq *= k;
+  addModes(s, kRate, 0.0, modes, 1.0, attackSec);
+  addNoiseBurst(s, 0.0, contact.centreHz * k, contact.q, contact.t60, contact.amp,
+                takeSeed(contact.seed, take));
+  finishEffect(s, peakDb);
+  return s;
+}
+
 }  // namespace
 
 void finishEffect(Signal& s, double peakDb) {
@@ -97,48 +131,45 @@ Signal makeBandStretch() {
   return s;
 }
 
-Signal makeTapSoft() {
-  Signal s = silence(0.2);
-  addModes(s, kRate, 0.0, {{92.0, 1.0, 0.14}, {175.0, 0.45, 0.09}, {310.0, 0.15, 0.05}}, 1.0,
-           0.002);
-  addNoiseBurst(s, 0.0, 500.0, 0.7, 0.035, 0.8, 31);
-  finishEffect(s, -4.0);
-  return s;
+Signal makeTapSoft(int take) {
+  return knock(0.2, {{92.0, 1.0, 0.14}, {175.0, 0.45, 0.09}, {310.0, 0.15, 0.05}}, 0.002,
+               {.centreHz = 500.0, .q = 0.7, .t60 = 0.035, .amp = 0.8, .seed = 31}, take, 0.09,
+               -4.0);
 }
 
-Signal makeTapHard() {
-  Signal s = silence(0.24);
-  addModes(s, kRate, 0.0,
-           {{205.0, 0.8, 0.14}, {560.0, 0.6, 0.09}, {1130.0, 0.35, 0.055}, {2080.0, 0.15, 0.03}},
-           1.0, 0.0008);
-  addNoiseBurst(s, 0.0, 2400.0, 0.9, 0.012, 0.6, 41);
-  finishEffect(s, -3.0);
-  return s;
+Signal makeTapHard(int take) {
+  return knock(
+      0.24, {{205.0, 0.8, 0.14}, {560.0, 0.6, 0.09}, {1130.0, 0.35, 0.055}, {2080.0, 0.15, 0.03}},
+      0.0008, {.centreHz = 2400.0, .q = 0.9, .t60 = 0.012, .amp = 0.6, .seed = 41}, take, 0.08,
+      -3.0);
 }
 
-Signal makeGlassClink() {
+Signal makeGlassClink(int take) {
   Signal s = silence(0.5);
-  addModes(s, kRate, 0.0, glassModes(1860.0, 0.38), 1.0, 0.0005);
-  addNoiseBurst(s, 0.0, 6000.0, 1.0, 0.006, 0.5, 51);
+  const double k = takeTuning(take, 0.12);
+  addModes(s, kRate, 0.0, glassModes(1860.0 * k, 0.38 / k), 1.0, 0.0005);
+  addNoiseBurst(s, 0.0, 6000.0, 1.0, 0.006, 0.5, takeSeed(51, take));
   finishEffect(s, -5.0);
   return s;
 }
 
-Signal makeBallToBottle() {
+Signal makeBallToBottle(int take) {
   Signal s = silence(0.8);
+  const double k = takeTuning(take, 0.1);
   addModes(s, kRate, 0.0, {{160.0, 0.9, 0.1}, {420.0, 0.4, 0.06}}, 1.0, 0.001);
-  addModes(s, kRate, 0.002, glassModes(1180.0, 0.6), 0.7, 0.0005);
-  addNoiseBurst(s, 0.0, 1800.0, 0.8, 0.02, 0.6, 61);
+  addModes(s, kRate, 0.002, glassModes(1180.0 * k, 0.6 / k), 0.7, 0.0005);
+  addNoiseBurst(s, 0.0, 1800.0, 0.8, 0.02, 0.6, takeSeed(61, take));
   finishEffect(s, -3.0);
   return s;
 }
 
-Signal makeBottleBreak() {
+Signal makeBottleBreak(int take) {
   Signal s = silence(1.2);
-  Rng rng(71);
+  // Each take is another throw of the dice: where the pieces fly and ring.
+  Rng rng(takeSeed(71, take));
   // The crack: a broad burst and a low knock of the bottle's body.
   addNoiseBurst(s, 0.0, 3500.0, 0.5, 0.06, 1.0, rng.next());
-  addModes(s, kRate, 0.0, {{130.0, 0.5, 0.08}}, 1.0, 0.001);
+  addModes(s, kRate, 0.0, {{130.0 * takeTuning(take, 0.1), 0.5, 0.08}}, 1.0, 0.001);
   // The glass flying apart: more bursts, each quieter, in the first quarter second.
   // (Every random draw is its own statement: the order of function arguments is unspecified,
   // and another compiler would otherwise draw them in another order.)
@@ -175,18 +206,18 @@ Signal makeBottleBreak() {
   room.damping = 0.4;
   room.wet = 0.18;
   s = applyReverb(s, kRate, room);
+  // The crack's first spike alone would set the level and leave the crash itself faint under
+  // the music: saturating it lets the whole break sound about 8 dB louder at the same peak.
+  normalisePeak(s, 0.0);
+  saturate(s, 3.0);
   finishEffect(s, -3.0);
   return s;
 }
 
-Signal makeBlockHit() {
-  Signal s = silence(0.35);
-  addModes(s, kRate, 0.0,
-           {{142.0, 1.0, 0.2}, {331.0, 0.6, 0.13}, {612.0, 0.35, 0.075}, {1148.0, 0.15, 0.04}}, 1.0,
-           0.001);
-  addNoiseBurst(s, 0.0, 1100.0, 0.8, 0.02, 0.9, 81);
-  finishEffect(s, -3.0);
-  return s;
+Signal makeBlockHit(int take) {
+  return knock(
+      0.35, {{142.0, 1.0, 0.2}, {331.0, 0.6, 0.13}, {612.0, 0.35, 0.075}, {1148.0, 0.15, 0.04}},
+      0.001, {.centreHz = 1100.0, .q = 0.8, .t60 = 0.02, .amp = 0.9, .seed = 81}, take, 0.07, -3.0);
 }
 
 Signal makeStar() {

@@ -11,18 +11,20 @@ inline constexpr int kEffectRate = 44100;
 Signal makeClick();
 /// A creaking rubber band being stretched (the game plays it faster, at pitch 1.5).
 Signal makeBandStretch();
+// The sounds heard most come in takes (1, 2, …): the same event struck a little differently.
+
 /// The ball landing on soft ground: a dull thud.
-Signal makeTapSoft();
+Signal makeTapSoft(int take);
 /// The ball striking a plank or another object: a sharper knock.
-Signal makeTapHard();
+Signal makeTapHard(int take);
 /// A small glass clink: a bottle knocked by a fragment.
-Signal makeGlassClink();
+Signal makeGlassClink(int take);
 /// The ball striking a bottle: a thud and a fuller glass ring.
-Signal makeBallToBottle();
+Signal makeBallToBottle(int take);
 /// A bottle shattering: bursts of noise, ringing shards and a few late tinkles.
-Signal makeBottleBreak();
+Signal makeBottleBreak(int take);
 /// A wooden block struck: a hollow thud.
-Signal makeBlockHit();
+Signal makeBlockHit(int take);
 /// One star of the result: a bright rising sparkle.
 Signal makeStar();
 /// The ball thrown from the slingshot: a short whoosh.

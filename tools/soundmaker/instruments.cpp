@@ -173,6 +173,36 @@ void addPad(Signal& s, int sampleRate, double start, double length,
   }
 }
 
+void addLead(Signal& s, int sampleRate, double start, double freq, double length, double amp,
+             const LeadDef& def) {
+  const std::size_t first = startIndex(start, sampleRate);
+  const std::size_t held = samplesFor(length, sampleRate);
+  const std::size_t release = samplesFor(def.release, sampleRate);
+  const std::size_t attack = samplesFor(def.attack, sampleRate);
+  const std::size_t vibratoStart = samplesFor(def.vibratoDelay, sampleRate);
+  const std::size_t vibratoGrow = samplesFor(0.3, sampleRate);
+  const double depth = dexp2(def.vibratoCents / 1200.0) - 1.0;
+  Rng rng(def.seed);
+  Svf air;
+  air.set(freq * 2.0, 2.5, sampleRate);
+  double phase = 0.0;
+  double wobble = 0.0;
+  for (std::size_t i = 0; i < held + release && first + i < s.size(); ++i) {
+    double env = ramp(i, attack);
+    if (i >= held) env *= 1.0 - ramp(i - held, release);
+    const double vib = i < vibratoStart ? 0.0 : depth * ramp(i - vibratoStart, vibratoGrow);
+    const double f = freq * (1.0 + vib * sinTurns(wobble));
+    // Mostly the fundamental, a little of the octave and twelfth: hollow, like a flute.
+    const double tone =
+        sinTurns(phase) + 0.18 * sinTurns(2.0 * phase) + 0.06 * sinTurns(3.0 * phase);
+    s[first + i] += (tone + def.breath * air.step(rng.bipolar()).band * 4.0) * env * amp;
+    phase += f / sampleRate;
+    phase -= std::floor(phase);
+    wobble += def.vibratoHz / sampleRate;
+    wobble -= std::floor(wobble);
+  }
+}
+
 void addBass(Signal& s, int sampleRate, double start, double freq, double length, double amp) {
   // Rendered apart so the note can be damped at its end like a released string.
   const std::size_t damp = samplesFor(0.12, sampleRate);

@@ -56,6 +56,20 @@ struct PadDef {
 void addPad(Signal& s, int sampleRate, double start, double length,
             const std::vector<double>& freqs, double amp, const PadDef& def);
 
+/// Settings of a breathy, sustained lead (a flute or a soft whistle).
+struct LeadDef {
+  double attack = 0.06;        ///< seconds to full tone
+  double release = 0.18;       ///< seconds of fade after the note's length
+  double vibratoCents = 14.0;  ///< depth of the vibrato once it has grown in
+  double vibratoHz = 5.2;
+  double vibratoDelay = 0.25;  ///< seconds of straight tone before the vibrato
+  double breath = 0.015;       ///< level of the air noise beside the tone
+  std::uint64_t seed = 1;
+};
+/// A sustained lead note with vibrato, held for length seconds.
+void addLead(Signal& s, int sampleRate, double start, double freq, double length, double amp,
+             const LeadDef& def);
+
 /// A round bass note with a plucked envelope, held for length seconds.
 void addBass(Signal& s, int sampleRate, double start, double freq, double length, double amp);
 

@@ -1,4 +1,4 @@
-// soundmaker OUTDIR: writes every sound of the game into OUTDIR as 16-bit mono WAV files.
+// soundmaker OUTDIR: writes every sound of the game into OUTDIR (WAV effects, Ogg Vorbis music).
 // The output is the same, byte for byte, on every run.
 #include <cstdio>
 #include <string>

@@ -31,27 +31,23 @@ void normalisePeak(Signal& s, double peakDb) {
   for (double& x : s) x *= gain;
 }
 
-void normaliseRms(Signal& s, double rmsDb) {
-  const double rms = rmsOf(s);
-  if (rms <= 0.0) return;
-  const double gain = dbToGain(rmsDb) / rms;
-  for (double& x : s) x *= gain;
-}
+namespace {
 
-void limitLoop(Signal& s, int sampleRate, double ceilingDb) {
-  const std::size_t n = s.size();
-  if (n == 0) return;
+// The gain a loop needs at each sample so no peak passes the ceiling: a smooth curve that leans
+// in a few milliseconds ahead of each peak, computed round the loop so the seam is treated like
+// any other moment. `loudest` is the largest absolute sample of every channel at each index.
+std::vector<double> loopLimiterGain(const Signal& loudest, int sampleRate, double ceilingDb) {
+  const std::size_t n = loudest.size();
   const double ceiling = dbToGain(ceilingDb);
   std::vector<double> need(n, 1.0);
   for (std::size_t i = 0; i < n; ++i) {
-    const double a = std::fabs(s[i]);
-    if (a > ceiling) need[i] = ceiling / a;
+    if (loudest[i] > ceiling) need[i] = ceiling / loudest[i];
   }
   // Lowest need within +-half a window (a sliding minimum), then averaged over the same window:
   // every sample's gain then stays at or under what each nearby peak needs, and the gain moves
   // in ramps of one window rather than steps.
   const std::size_t half = samplesFor(0.006, sampleRate);
-  if (n <= 4 * half) return;
+  if (n <= 4 * half) return need;
   const auto at = [&](std::size_t i) { return need[i % n]; };
   std::vector<double> lowest(n, 1.0);
   std::deque<std::size_t> window;
@@ -67,12 +63,51 @@ void limitLoop(Signal& s, int sampleRate, double ceilingDb) {
   const std::size_t width = 2 * half + 1;
   double sum = 0.0;
   for (std::size_t k = 0; k < width; ++k) sum += lowest[(n - half + k) % n];
+  std::vector<double> gain(n, 1.0);
   for (std::size_t i = 0; i < n; ++i) {
-    const double gain = sum / static_cast<double>(width);
+    const double g = sum / static_cast<double>(width);
     // Never above what this very sample needs, whatever rounding the running sum gathered.
-    s[i] *= gain < need[i] ? gain : need[i];
+    gain[i] = g < need[i] ? g : need[i];
     sum += lowest[(i + half + 1) % n] - lowest[(i + n - half) % n];
   }
+  return gain;
+}
+
+}  // namespace
+
+void limitLoop(Stereo& s, int sampleRate, double ceilingDb) {
+  if (s.left.empty()) return;
+  Signal loudest(s.left.size(), 0.0);
+  for (std::size_t i = 0; i < s.left.size(); ++i) {
+    const double l = std::fabs(s.left[i]);
+    const double r = std::fabs(s.right[i]);
+    loudest[i] = l > r ? l : r;
+  }
+  const std::vector<double> gain = loopLimiterGain(loudest, sampleRate, ceilingDb);
+  for (std::size_t i = 0; i < s.left.size(); ++i) {
+    s.left[i] *= gain[i];
+    s.right[i] *= gain[i];
+  }
+}
+
+void normalisePeak(Stereo& s, double peakDb) {
+  const double l = peakOf(s.left);
+  const double r = peakOf(s.right);
+  const double peak = l > r ? l : r;
+  if (peak <= 0.0) return;
+  const double gain = dbToGain(peakDb) / peak;
+  for (double& x : s.left) x *= gain;
+  for (double& x : s.right) x *= gain;
+}
+
+void normaliseRms(Stereo& s, double rmsDb) {
+  const double l = rmsOf(s.left);
+  const double r = rmsOf(s.right);
+  const double rms = std::sqrt(0.5 * (l * l + r * r));
+  if (rms <= 0.0) return;
+  const double gain = dbToGain(rmsDb) / rms;
+  for (double& x : s.left) x *= gain;
+  for (double& x : s.right) x *= gain;
 }
 
 void fadeEdges(Signal& s, int sampleRate, double inSec, double outSec) {
@@ -92,6 +127,11 @@ void fadeEdges(Signal& s, int sampleRate, double inSec, double outSec) {
 void foldIntoLoop(Signal& s, std::size_t loopSamples) {
   for (std::size_t i = loopSamples; i < s.size(); ++i) s[i % loopSamples] += s[i];
   s.resize(loopSamples, 0.0);
+}
+
+void saturate(Signal& s, double drive) {
+  const double norm = 1.0 / dtanh(drive);
+  for (double& x : s) x = dtanh(drive * x) * norm;
 }
 
 void removeDc(Signal& s) {

@@ -47,14 +47,13 @@ class Allpass {
   std::size_t pos = 0;
 };
 
-}  // namespace
-
-std::vector<double> applyReverb(const std::vector<double>& in, int sampleRate,
+// Runs the send through one channel's combs and allpasses, every delay `spread` samples longer.
+std::vector<double> reverberate(const std::vector<double>& in, int sampleRate, int spread,
                                 const ReverbDef& def) {
   std::vector<Comb> combs;
-  for (int d : kCombDelays) combs.emplace_back(scaled(d, sampleRate));
+  for (int d : kCombDelays) combs.emplace_back(scaled(d, sampleRate) + spread);
   std::vector<Allpass> allpasses;
-  for (int d : kAllpassDelays) allpasses.emplace_back(scaled(d, sampleRate));
+  for (int d : kAllpassDelays) allpasses.emplace_back(scaled(d, sampleRate) + spread);
 
   std::vector<double> out(in.size(), 0.0);
   const double inputGain = 0.05;
@@ -62,9 +61,26 @@ std::vector<double> applyReverb(const std::vector<double>& in, int sampleRate,
     double wet = 0.0;
     for (Comb& c : combs) wet += c.step(in[i] * inputGain, def.roomSize, def.damping);
     for (Allpass& a : allpasses) wet = a.step(wet);
-    out[i] = in[i] * def.dry + wet * def.wet * 3.0;
+    out[i] = wet * def.wet * 3.0;
   }
   return out;
+}
+
+// Right-channel delays are this much longer (samples at 44.1 kHz), as in common stereo designs.
+constexpr int kStereoSpread44k = 23;
+
+}  // namespace
+
+std::vector<double> applyReverb(const std::vector<double>& in, int sampleRate,
+                                const ReverbDef& def) {
+  std::vector<double> out = reverberate(in, sampleRate, 0, def);
+  for (std::size_t i = 0; i < in.size(); ++i) out[i] += in[i] * def.dry;
+  return out;
+}
+
+Stereo applyStereoReverb(const std::vector<double>& send, int sampleRate, const ReverbDef& def) {
+  return Stereo{reverberate(send, sampleRate, 0, def),
+                reverberate(send, sampleRate, scaled(kStereoSpread44k, sampleRate), def)};
 }
 
 void addEcho(std::vector<double>& signal, int sampleRate, double delaySec, double feedback,

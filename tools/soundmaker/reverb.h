@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tools/soundmaker/mastering.h"
+
 namespace pelloran::soundmaker {
 
 /// Settings of the small room reverb.
@@ -15,6 +17,10 @@ struct ReverbDef {
 /// Returns the signal through a mono Schroeder reverb (parallel damped combs, then allpasses).
 std::vector<double> applyReverb(const std::vector<double>& in, int sampleRate,
                                 const ReverbDef& def);
+
+/// Returns only the reverberation of a mono send, in stereo: the right channel's delays are a
+/// little longer than the left's, so the two tails are alike in colour but do not coincide.
+Stereo applyStereoReverb(const std::vector<double>& send, int sampleRate, const ReverbDef& def);
 
 /// Adds echoes: the signal repeated every delaySec, each repeat feedback times quieter.
 void addEcho(std::vector<double>& signal, int sampleRate, double delaySec, double feedback,

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
 #include "tests/engine/audio/audio_test_support.h"
 #include "tests/support/headless_engine.h"
 
@@ -92,6 +95,65 @@ TEST_F(AudioClipTest, ReadsOggVorbis) {
   EXPECT_EQ(clip.sampleRate, 22050);
   EXPECT_EQ(clip.frames, 22050u / 4u);
   EXPECT_NEAR(clip.length, (22050.0 / 4.0 - 0.5) / 22050.0, 1e-9);
+}
+
+// The shipped music carries a guard of coded audio each side of its loop; with a device or
+// without, the clip is the loop alone, as long as the piece's bars.
+TEST(ShippedMusic, IsItsLoopWithoutTheGuardsWithOrWithoutADevice) {
+  EngineConfig c;
+  c.contentDir = std::string(PELLORAN_TEST_DATA_DIR) + "/../content";
+  testing::HeadlessEngine silent(c);
+  testing::HeadlessEngine mixing(c);
+  ASSERT_TRUE(mixing->audio().openLoopback(44100));
+  const std::size_t bars = 40 * 4 * 60 * 44100 / 100;  // 40 bars at 100 beats a minute
+  for (testing::HeadlessEngine* e : {&silent, &mixing}) {
+    const AudioClip& clip = (*e)->audio().clip("music_menu.ogg");
+    EXPECT_TRUE(clip.loaded);
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, 44100);
+    EXPECT_EQ(clip.frames, bars);
+  }
+  EXPECT_NE(mixing->audio().clip("music_menu.ogg").buffer, 0u);
+}
+
+// In the mix the music's second time round is its first, sample for sample, and the join has
+// no kink the music does not otherwise have.
+TEST(ShippedMusic, LoopsInTheMixWithoutASeam) {
+  EngineConfig c;
+  c.contentDir = std::string(PELLORAN_TEST_DATA_DIR) + "/../content";
+  testing::HeadlessEngine engine(c);
+  ASSERT_TRUE(engine->audio().openLoopback(44100));
+  AudioSource& music = engine->createObject("Music").addComponent<AudioSource>();
+  music.playOnAwake = false;
+  music.setClip("music_menu.ogg");
+  music.setLoop(true);
+  music.play();
+  const auto loop = static_cast<long>(engine->audio().clip("music_menu.ogg").frames);
+  std::vector<float> out;
+  while (static_cast<long>(out.size()) < 2 * (loop + 2 * 44100)) {
+    const std::vector<float> block = engine->audio().renderLoopback(44100);
+    out.insert(out.end(), block.begin(), block.end());
+  }
+  float largest = 0.0f;
+  for (long i = 2 * 4410; i < 2 * 2 * 44100; ++i)
+    largest = std::max(largest, std::fabs(out[std::size_t(2 * loop + i)] - out[std::size_t(i)]));
+  EXPECT_LT(largest, 1e-6f) << "the second pass differs from the first";
+
+  for (int channel = 0; channel < 2; ++channel) {
+    const auto at = [&](long frame) { return out[std::size_t(2 * frame + channel)]; };
+    const auto bend = [&](long frame) {
+      return std::fabs(at(frame + 1) - 2 * at(frame) + at(frame - 1));
+    };
+    std::vector<float> nearby;
+    for (long d = 2; d < 88; ++d) {
+      nearby.push_back(bend(loop + d));
+      nearby.push_back(bend(loop - d));
+    }
+    std::nth_element(nearby.begin(), nearby.begin() + long(nearby.size() / 2), nearby.end());
+    const float typical = nearby[nearby.size() / 2];
+    EXPECT_LE(std::max(bend(loop - 1), bend(loop)), 8.0f * typical + 1e-3f)
+        << "channel " << channel;
+  }
 }
 
 TEST_F(AudioClipTest, NameWithoutExtensionFindsTheFile) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
@@ -229,6 +231,49 @@ TEST_F(AudioSourceTest, ManyEffectsShareVoicesAndTheOldestEffectGivesWay) {
   for (std::size_t i = 2; i < effects.size(); ++i) EXPECT_TRUE(effects[i]->isPlaying()) << i;
 }
 
+TEST_F(AudioSourceTest, ASoundPlayedInTakesPlaysAnotherTakeEachTimeWithItsSettingsKept) {
+  // Three takes of different lengths, so which one sounds can be told by its length.
+  for (int take = 1; take <= 3; ++take) {
+    testing::writeFile(content.path() / "sounds" / ("hit_" + std::to_string(take) + ".wav"),
+                       testing::monoWav(kRate, 800 * take));
+  }
+  testing::writeFile(content.path() / "sounds" / "variants.json",
+                     R"({"hit.wav": {"files": ["hit_1.wav", "hit_2.wav", "hit_3.wav"],
+                                     "pitchCents": 40, "volumeDb": 2}})");
+  AudioSource& source = makeSource("hit.wav");
+  source.setVolume(0.8f);
+  std::vector<float> lengths;
+  for (int i = 0; i < 12; ++i) {
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    lengths.push_back(source.clipLength());
+    EXPECT_EQ(source.pitch(), 1.0f) << "the take's own pitch is not the source's";
+    EXPECT_EQ(source.volume(), 0.8f);
+    EXPECT_EQ(source.clip(), "hit.wav");
+  }
+  for (std::size_t i = 1; i < lengths.size(); ++i) EXPECT_NE(lengths[i], lengths[i - 1]) << i;
+  EXPECT_EQ(std::set<float>(lengths.begin(), lengths.end()).size(), 3u);
+  EXPECT_TRUE(engine->log().lines().empty());
+}
+
+TEST_F(AudioSourceTest, ATakePlaysForItsLengthAtItsOwnPitch) {
+  testing::writeFile(content.path() / "sounds" / "variants.json",
+                     R"({"clip.wav": {"files": ["clip.wav"], "pitchCents": 300}})");
+  AudioSource& source = makeSource();
+  int shortest = 1000;
+  int longest = 0;
+  for (int i = 0; i < 8; ++i) {
+    source.play();
+    const int frames = framesPlaying(source);
+    shortest = std::min(shortest, frames);
+    longest = std::max(longest, frames);
+  }
+  // 0.21 s at up to three semitones either way: 0.177 s to 0.25 s, 10 to 14 frames.
+  EXPECT_GE(shortest, 10);
+  EXPECT_LE(longest, 15);
+  EXPECT_LT(shortest, longest) << "every take at the same speed";
+}
+
 // --- Mixing through OpenAL's loopback device ---------------------------------------------------
 
 constexpr int kMixRate = 44100;
@@ -290,6 +335,39 @@ TEST_F(AudioMixTest, OneShotFallsSilentAfterItsEndAndDisablingSilences) {
   EXPECT_GT(peak(engine->audio().renderLoopback(1024)), 0.1f) << "a looping clip keeps sounding";
   source.setEnabled(false);
   EXPECT_EQ(settledPeak(), 0.0f);
+}
+
+TEST_F(AudioMixTest, MusicDucksUnderAJingleAndComesBackAfterIt) {
+  AudioSource& music = makeSource("tone.wav", "Music");
+  music.music = true;
+  music.setLoop(true);
+  music.play();
+  engine.frames(1);
+  const float full = settledPeak();
+  ASSERT_GT(full, 0.1f);
+
+  // The jingle itself is muted here so that only the music is measured; it still ducks.
+  testing::writeFile(content.path() / "sounds" / "jingle.wav",
+                     testing::monoWav(kMixRate, kMixRate, 8000));
+  AudioSource& jingle = makeSource("jingle.wav", "Jingle");
+  jingle.ducksMusic = true;
+  jingle.setMute(true);
+  jingle.play();
+  engine.frames(15);  // past the quick duck
+  const float ducked = settledPeak();
+  EXPECT_NEAR(ducked / full, AudioSystem::kDuckGain, 0.02f);
+  engine.frames(55);  // the jingle (1 s) has ended; the music is coming back
+  EXPECT_GT(settledPeak(), ducked);
+  engine.frames(60);
+  EXPECT_NEAR(settledPeak() / full, 1.0f, 0.02f) << "back to full after the release";
+
+  // Stopping a jingle early brings the music back too.
+  jingle.play();
+  engine.frames(15);
+  EXPECT_NEAR(settledPeak() / full, AudioSystem::kDuckGain, 0.02f);
+  jingle.stop();
+  engine.frames(60);
+  EXPECT_NEAR(settledPeak() / full, 1.0f, 0.02f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/physics/explodable.h"
 #include "engine/render/particle_system.h"
 #include "engine/store/key_value_store.h"
@@ -249,6 +250,31 @@ TEST_P(PigStarsTest, TargetBottleClearsTheLevelWithStarsByBallsLeft) {
   }
 }
 
+// The bottle shatters half a second after it lands, long before its stars have turned in.
+TEST_F(PigTest, EachStarLandsWithItsSoundThoughTheBottleHasShattered) {
+  soundOn();
+  load(levelScene(std::string(kGround) + R"(,{"template": "SoundsHandler"})" + mug(0.3f)));
+  shareResultPanels();
+  ui("Retry").setActive(true);
+  Global::currentLevel = 7;
+  Global::target = 1;
+  Global::TotalbirdCount = 3;
+  Global::birdCount = 1;  // three stars
+  int starSounds = 0;
+  float before = -1.0f;  // where the star sound was a frame ago; -1 when silent
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    engine.frames(1);
+    const SoundsHandler* handler = SoundsHandler::Instance.get();
+    ASSERT_NE(handler, nullptr);
+    const AudioSource& sound = *handler->AudioSource1;
+    if (sound.isPlaying() && (before < 0.0f || sound.time() < before)) ++starSounds;
+    before = sound.isPlaying() ? sound.time() : -1.0f;
+  }
+  EXPECT_EQ(Global::count, 1);
+  EXPECT_EQ(engine->findObjectOfType<Pig>(), nullptr) << "the bottle is gone";
+  EXPECT_EQ(starSounds, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, PigStarsTest,
                          ::testing::Values(StarCase{7, 1, 0, 3, 3},    // first of three balls
                                            StarCase{7, 2, 0, 2, 2},    // one ball still waiting
@@ -281,6 +307,8 @@ TEST_F(PigTest, WaterFailsTheLevelEvenAfterTheTargetWasReached) {
   EXPECT_FALSE(ui("Replay").activeSelf());
   EXPECT_EQ(ui("FailMsg").getComponent<UILabel>()->text, std::string(levelFailedText(language())));
   EXPECT_TRUE(AudioManager::Instance->LevFail->isPlaying());
+  EXPECT_NEAR(engine->audio().musicGain(), AudioSystem::kDuckGain, 1e-6f)
+      << "the music makes room for the level-failed jingle";
   EXPECT_EQ(Global::count, 1) << "water counts nothing";
 }
 

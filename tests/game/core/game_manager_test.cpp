@@ -244,7 +244,7 @@ TEST_F(GameManagerTest, WorldMusicByLevel) {
     for (int i = 0; i < 12; ++i) {
       AudioSource& s = holder.addComponent<AudioSource>();
       s.playOnAwake = false;
-      s.setClip("music_forest.wav");
+      s.setClip("music_forest.ogg");
       sources.push_back(&s);
     }
     engine.frames(2);

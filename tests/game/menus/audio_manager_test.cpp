@@ -65,9 +65,9 @@ TEST_F(AudioManagerTest, TakesTheTwelveSourcesInOrderAndStartsTheMenuMusic) {
   engine.frames(1);
   AudioManager& m = manager();
   const std::pair<Ref<AudioSource> AudioManager::*, const char*> expected[] = {
-      {&AudioManager::BGMusic, "music_menu.wav"},       {&AudioManager::Nmusic, "music_forest.wav"},
-      {&AudioManager::Dmusic, "music_desert.wav"},      {&AudioManager::Smusic, "music_snow.wav"},
-      {&AudioManager::LevClear, "level_cleared.wav"},   {&AudioManager::LevFail, "level_failed.wav"},
+      {&AudioManager::BGMusic, "music_menu.ogg"},       {&AudioManager::Nmusic, "music_forest.ogg"},
+      {&AudioManager::Dmusic, "music_desert.ogg"},      {&AudioManager::Smusic, "music_snow.ogg"},
+      {&AudioManager::LevClear, "level_cleared.ogg"},   {&AudioManager::LevFail, "level_failed.ogg"},
       {&AudioManager::ClickSound, "ui_click.wav"},      {&AudioManager::SlingPull, "band_stretch.wav"},
       {&AudioManager::GroundTap, "ball_tap_hard.wav"},  {&AudioManager::WoodTap, "ball_tap_soft.wav"},
       {&AudioManager::bottleBottle, "glass_clink.wav"}, {&AudioManager::ballToBottle, "ball_to_bottle.wav"},
@@ -75,6 +75,11 @@ TEST_F(AudioManagerTest, TakesTheTwelveSourcesInOrderAndStartsTheMenuMusic) {
   for (auto [field, clip] : expected) {
     ASSERT_TRUE((m.*field).get()) << clip;
     EXPECT_EQ((m.*field)->clip(), clip);
+    // The four musics make room for the two jingles; nothing else ducks or is ducked.
+    const bool isMusic = std::string(clip).rfind("music_", 0) == 0;
+    const bool isJingle = std::string(clip).rfind("level_", 0) == 0;
+    EXPECT_EQ((m.*field)->music, isMusic) << clip;
+    EXPECT_EQ((m.*field)->ducksMusic, isJingle) << clip;
   }
   EXPECT_TRUE(m.BGMusic->isPlaying());
   EXPECT_TRUE(m.BGMusic->loop());

@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kSceneWithKeeper = R"({"objects": [
     {"name": "Keeper", "components": [{"type": "BGSoundScript"},
-                                      {"type": "AudioSource", "clip": "music_snow.wav", "loop": true}]},
-    {"name": "After", "components": [{"type": "AudioSource", "clip": "music_menu.wav", "loop": true}]}]})";
+                                      {"type": "AudioSource", "clip": "music_snow.ogg", "loop": true}]},
+    {"name": "After", "components": [{"type": "AudioSource", "clip": "music_menu.ogg", "loop": true}]}]})";
 
 class BGSoundScriptTest : public ::testing::Test {
  protected:

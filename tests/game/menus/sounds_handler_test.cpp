@@ -15,7 +15,7 @@ namespace {
 std::string handlerScene(const char* handlerExtras) {
   return std::string(R"({"objects": [{"name": "Sounds",
       "components": [{"type": "SoundsHandler", "MusicSource": "Music", "AudioSource1": "Fx1",
-                      "AudioSource2": "Fx2", "music_clips": ["music_menu.wav"],
+                      "AudioSource2": "Fx2", "music_clips": ["music_menu.ogg"],
                       "source1clips": ["star.wav"], "source2clips": ["ui_click.wav", "glass_clink.wav"])") +
          handlerExtras + R"(}],
       "children": [
@@ -51,7 +51,7 @@ TEST_F(SoundsHandlerTest, StartsItsLoopingMusicAfterTheDelayAndOutlivesTheScene)
   SoundsHandler& h = load(R"(, "bgMusicDelay": 0.5)");
   engine.frames(6);
   EXPECT_TRUE(h.MusicSource->isPlaying());
-  EXPECT_EQ(h.MusicSource->clip(), "music_menu.wav");
+  EXPECT_EQ(h.MusicSource->clip(), "music_menu.ogg");
   EXPECT_TRUE(h.MusicSource->loop());
   EXPECT_EQ(h.MusicSource->time(), 0.0f) << "still waiting";
   ASSERT_TRUE(engine->loadSceneFromText("Other", R"({"objects": []})", "o.json"));

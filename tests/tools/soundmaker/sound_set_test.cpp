@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
@@ -35,6 +36,9 @@ TEST(SoundSet, RegeneratedFilesAreByteIdenticalToTheCommittedOnes) {
     ASSERT_FALSE(committed.empty()) << name << " is missing from content/sounds";
     EXPECT_TRUE(fresh == committed) << name << " differs from content/sounds: run soundmaker";
   }
+  const std::string variants(kVariantsFile);
+  EXPECT_TRUE(testing::readBytes(dir / variants) == testing::readBytes(committedDir() / variants))
+      << variants << " differs from content/sounds: run soundmaker";
   fs::remove_all(dir);
 }
 
@@ -47,11 +51,37 @@ TEST(SoundSet, ContentHoldsExactlyTheListedSoundsWithinTheSizeBudget) {
   std::uintmax_t total = 0;
   for (const fs::directory_entry& e : fs::directory_iterator(committedDir())) {
     total += e.file_size();
-    if (e.path().extension() == ".wav") present.insert(e.path().filename().string());
+    const std::string ext = e.path().extension().string();
+    if (ext == ".wav" || ext == ".ogg") present.insert(e.path().filename().string());
   }
   EXPECT_EQ(present, listed) << "a stale or a missing file in content/sounds";
+  // Seven minutes of stereo music: Vorbis keeps it near the size the 80 s of mono WAV had.
   EXPECT_LT(total, 6u * 1024u * 1024u);
   EXPECT_TRUE(renderSound("no_such_sound.wav").empty());
+}
+
+// Takes of one sound are different recordings of the same event, each a file of the set.
+TEST(SoundSet, EveryTakeIsAListedFileAndTakesDiffer) {
+  const nlohmann::json variants = nlohmann::json::parse(variantsJson());
+  std::set<std::string> listed;
+  for (const SoundInfo& info : soundList()) listed.insert(std::string(info.fileName));
+  for (const char* family : {"bottle_break.wav", "glass_clink.wav", "ball_tap_hard.wav",
+                             "ball_tap_soft.wav", "ball_to_bottle.wav", "block_hit.wav"}) {
+    SCOPED_TRACE(family);
+    ASSERT_TRUE(variants.contains(family));
+    EXPECT_FALSE(listed.count(family)) << "a family is not a file of its own";
+    const auto& files = variants[family]["files"];
+    EXPECT_GE(files.size(), 3u);
+    std::vector<std::uint8_t> previous;
+    for (const auto& file : files) {
+      const std::string name = file.get<std::string>();
+      EXPECT_TRUE(listed.count(name)) << name;
+      const auto bytes = renderSound(name);
+      EXPECT_FALSE(bytes == previous) << name << " repeats the take before";
+      previous = bytes;
+    }
+    EXPECT_GT(variants[family]["pitchCents"].get<double>(), 0.0);
+  }
 }
 
 }  // namespace

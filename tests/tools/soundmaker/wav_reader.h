@@ -12,12 +12,14 @@
 
 namespace pelloran::soundmaker::testing {
 
+/// Decoded samples, one list per channel.
 struct WavData {
   bool valid = false;
   std::string problem;
   int sampleRate = 0;
-  std::vector<std::int16_t> samples;
-  double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+  std::vector<std::vector<std::int16_t>> channels;
+  std::size_t frames() const { return channels.empty() ? 0 : channels[0].size(); }
+  double seconds() const { return sampleRate > 0 ? double(frames()) / sampleRate : 0.0; }
 };
 
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
@@ -59,8 +61,9 @@ inline WavData parseWav(const std::vector<std::uint8_t>& b) {
   if (!tagAt(b, 36, "data")) return fail("no data chunk");
   const std::uint32_t dataBytes = le32(b, 40);
   if (dataBytes != b.size() - 44 || dataBytes % 2 != 0) return fail("data size wrong");
+  w.channels.resize(1);
   for (std::size_t i = 44; i < b.size(); i += 2) {
-    w.samples.push_back(static_cast<std::int16_t>(le16(b, i)));
+    w.channels[0].push_back(static_cast<std::int16_t>(le16(b, i)));
   }
   w.valid = true;
   return w;
