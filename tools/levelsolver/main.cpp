@@ -2,11 +2,11 @@
 // headless, and writes them as an input recording the game can replay.
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/core/option_parser.h"
 #include "game/core/game_states.h"
 #include "game/core/levels.h"
 #include "tools/levelsolver/difficulty.h"
@@ -28,58 +28,27 @@ struct Arguments {
   /// --measure without a level: the table of every level.
   bool allLevels = false;
   bool quiet = false;
-  bool ok = true;
 };
 
-void usage(const char* program) {
-  std::printf(
-      "usage: %s LEVEL [options]\n"
-      "       %s --measure [--out FILE]   the difficulty table of every level, in play order\n"
-      "  --out FILE      write the recording here (default: print it)\n"
-      "  --lose          throw every ball away so that the level is lost\n"
-      "  --still         only check that the level stands still for 300 frames untouched\n"
-      "  --measure       only measure how hard the level is: what first throws over the grid do,\n"
-      "                  and the fewest balls that clear it\n"
-      "  --content DIR   read levels and templates from DIR\n"
-      "  --beam N        prefixes kept per ball (default 3)\n"
-      "  --step DEG      coarse angle step (default 5)\n"
-      "  --quiet         no progress lines\n",
-      program, program);
-}
-
-Arguments parse(int argc, char** argv) {
-  Arguments args;
-  bool haveLevel = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--out" && hasValue) {
-      args.outFile = argv[++i];
-    } else if (a == "--content" && hasValue) {
-      args.options.contentDir = argv[++i];
-    } else if (a == "--beam" && hasValue) {
-      args.options.beamWidth = std::atoi(argv[++i]);
-    } else if (a == "--step" && hasValue) {
-      args.options.angleStep = static_cast<float>(std::atof(argv[++i]));
-    } else if (a == "--measure") {
-      args.measure = true;
-    } else if (a == "--still") {
-      args.still = true;
-    } else if (a == "--lose") {
-      args.lose = true;
-    } else if (a == "--quiet") {
-      args.quiet = true;
-    } else if (!haveLevel && !a.empty() && a[0] != '-') {
-      args.options.level = std::atoi(argv[i]);
-      haveLevel = true;
-    } else {
-      args.ok = false;
-    }
-  }
-  args.allLevels = !haveLevel && args.measure;
-  args.ok = args.ok && (args.allLevels || (haveLevel && isLevel(args.options.level))) && args.options.beamWidth > 0 &&
-            args.options.angleStep > 0.0f;
-  return args;
+// Binds every option; LEVEL may be left out only with --measure (the table of every level).
+OptionParser options(Arguments& args, bool& haveLevel) {
+  OptionParser parser("levelsolver", "levelsolver LEVEL [options]\n       levelsolver --measure [--out FILE]",
+                      "Finds throws that clear a level (or, with --lose, that lose it) by playing it headless,\n"
+                      "and writes them as an input recording the game can replay. --measure without a level\n"
+                      "prints the difficulty table of every level, in play order.");
+  parser.positional("LEVEL", "the level's number", args.options.level, 1, 999, haveLevel);
+  parser.text("--out", "FILE", "write the recording here (default: print it)", args.outFile);
+  parser.flag("--lose", "throw every ball away so that the level is lost", args.lose);
+  parser.flag("--still", "only check that the level stands still for 300 frames untouched", args.still);
+  parser.flag("--measure",
+              "only measure how hard the level is: what first throws over the grid do,\n"
+              "and the fewest balls that clear it",
+              args.measure);
+  parser.text("--content", "DIR", "read levels and templates from DIR", args.options.contentDir);
+  parser.number("--beam", "N", "prefixes kept per ball (default 3)", args.options.beamWidth, 1, 1000);
+  parser.number("--step", "DEG", "coarse angle step (default 5)", args.options.angleStep, 0.01f, 90.0f);
+  parser.flag("--quiet", "no progress lines", args.quiet);
+  return parser;
 }
 
 bool write(const std::string& file, const std::string& text) {
@@ -131,9 +100,14 @@ int reportStillness(const SolverOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Arguments args = parse(argc, argv);
-  if (!args.ok) {
-    usage(argc > 0 ? argv[0] : "levelsolver");
+  Arguments args;
+  bool haveLevel = false;
+  OptionParser parser = options(args, haveLevel);
+  if (const std::optional<int> exit = parser.parseOrExit(argc, argv)) return *exit;
+  args.allLevels = !haveLevel && args.measure;
+  if (!args.allLevels && !(haveLevel && isLevel(args.options.level))) {
+    std::fprintf(stderr, "levelsolver: %s\nTry 'levelsolver --help' for more information.\n",
+                 haveLevel ? "no such level" : "missing LEVEL");
     return 2;
   }
   if (!args.quiet) args.options.progress = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
