@@ -48,6 +48,16 @@ if(NOT out STREQUAL "")
 endif()
 run("appstreamcli validate" appstreamcli validate --no-net ${root}/usr/share/metainfo/org.pelloran.Pelloran.metainfo.xml)
 
+# The man page is the game's --help: every flag is in it.
+run("gzip -dc" gzip -dc ${root}/usr/share/man/man6/pelloran.6.gz)
+foreach(flag headless scene frames content export-progress version)
+  string(REPLACE "-" "\\-" escaped "--${flag}")
+  string(FIND "${out}" "${escaped}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the man page does not name --${flag}")
+  endif()
+endforeach()
+
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${SOURCE}")
 file(STRINGS ${root}/usr/games/pelloran source_paths REGEX "${source_pattern}")
 if(source_paths)
