@@ -38,6 +38,8 @@ data=(--data-dir "$work/data")
 check 0 out "Usage: pelloran [options]" "$game" --help
 check 0 out "content: mine" "$game" --content mine --version
 check 0 out "" "$game" --headless --frames=3 "${data[@]}"
+# The main menu asks for no configuration when no address is set, and says so only in the log.
+check 0 out "" "$game" --headless --scene MainMenu --frames 30 "${data[@]}"
 check 0 out "" "$game" --headless --scene=LEVEL2 --frames 30 --content mine "${data[@]}"
 check 0 out "" "$game" --headless --scene LEVEL2 --frames 30 --content=./mine/ "--data-dir=$work/data"
 check 2 err "--frames: 'x' is not a whole number" "$game" --frames x
