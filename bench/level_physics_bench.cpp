@@ -23,6 +23,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/kept_apart.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "game/actors/bird.h"
@@ -44,9 +45,9 @@ enum Phase { kImpact, kFragmentsFlying, kOther, kPhaseCount };
 const char* const kPhaseNames[kPhaseCount] = {"impact", "fragmentsFlying", "other"};
 
 // Kept out of line, so callgrind names each phase's frames apart.
-[[gnu::noipa]] void frameImpact(Engine& e) { e.runFrame(); }
-[[gnu::noipa]] void frameFragmentsFlying(Engine& e) { e.runFrame(); }
-[[gnu::noipa]] void frameOther(Engine& e) { e.runFrame(); }
+PELLORAN_KEPT_APART void frameImpact(Engine& e) { e.runFrame(); }
+PELLORAN_KEPT_APART void frameFragmentsFlying(Engine& e) { e.runFrame(); }
+PELLORAN_KEPT_APART void frameOther(Engine& e) { e.runFrame(); }
 
 int ballHits(const Engine& engine) {
   int hits = 0;

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/kept_apart.h"
 #include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
@@ -418,30 +419,30 @@ Phase phaseOf(int step, int flyingUntil, bool anyShattered) {
   return step < kImpactFrom ? kBefore : kSettling;
 }
 
-// Named and kept apart (noipa: no merging of identical bodies), so callgrind can tell the
+// Named and kept apart (no merging of identical bodies), so callgrind can tell the
 // phases and the cases apart.
 template <class World, class Case>
-[[gnu::noipa]] void stepBefore(World& w) {
+PELLORAN_KEPT_APART void stepBefore(World& w) {
   w.step();
 }
 template <class World, class Case>
-[[gnu::noipa]] void stepImpact(World& w) {
+PELLORAN_KEPT_APART void stepImpact(World& w) {
   w.step();
 }
 template <class World, class Case>
-[[gnu::noipa]] void stepSettling(World& w) {
+PELLORAN_KEPT_APART void stepSettling(World& w) {
   w.step();
 }
 template <class World, class Case>
-[[gnu::noipa]] void stepFragmentsFlying(World& w) {
+PELLORAN_KEPT_APART void stepFragmentsFlying(World& w) {
   w.step();
 }
 template <class World, class Case>
-[[gnu::noipa]] void stepFragmentsResting(World& w) {
+PELLORAN_KEPT_APART void stepFragmentsResting(World& w) {
   w.step();
 }
 template <class World, class Case>
-[[gnu::noipa]] void shatterBottle(World& w, std::size_t bottle) {
+PELLORAN_KEPT_APART void shatterBottle(World& w, std::size_t bottle) {
   w.shatter(bottle, Case::kFragments);
 }
 
@@ -490,13 +491,13 @@ RunLog runAll(World& w) {
 }
 
 template <class Case>
-[[gnu::noipa]] RunLog runOurLayer() {
+PELLORAN_KEPT_APART RunLog runOurLayer() {
   auto w = std::make_unique<LayerWorld>(Case::kPlinths, Case::kThrow, Case::kBlast);
   return runAll<Case>(*w);
 }
 
 template <class Case>
-[[gnu::noipa]] RunLog runBareBox2D() {
+PELLORAN_KEPT_APART RunLog runBareBox2D() {
   auto w = std::make_unique<BareWorld>(Case::kPlinths, Case::kThrow, Case::kBlast);
   return runAll<Case>(*w);
 }

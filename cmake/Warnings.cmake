@@ -1,6 +1,10 @@
-# Warnings are errors for our own code; third-party headers come in as system includes.
+# Our own code builds without warnings; third-party headers come in as system includes. Making
+# them errors is the project's choice (its scripts and CI turn it on), not a packager's: another
+# compiler's new warnings must not break a distribution's build.
+option(PELLORAN_WERROR "Treat warnings as errors" OFF)
 function(pelloran_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local>
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${PELLORAN_WERROR}>:-Werror>
+                         $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local>
                          -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 endfunction()
 

@@ -21,11 +21,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 /// The game's name and version, and the content folder it reads (for bug reports).
 std::string versionText(const EngineConfig& config);
 
-/// The content folder of an installed game (`<prefix>/share/pelloran/content` beside
-/// `<prefix>/bin`), when the running executable has one; else the build's source tree.
-std::string defaultContentDir();
-
-/// The usage message.
+/// The usage message, every flag with what it does (the man page is made from it).
 std::string usageText(const std::string& program);
 
 }  // namespace pelloran

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/content_path.h"
+
 namespace pelloran {
 
 class ClipCache;
@@ -14,7 +16,7 @@ struct EngineConfig {
   bool headless = false;
   float headlessFrameTime = 1.0f / 60.0f;
   /// Root of scenes/, templates/, levels/, art/, sounds/.
-  std::string contentDir = PELLORAN_CONTENT_DIR;
+  std::string contentDir = defaultContentDir();
   /// The game's settings file (addresses, share text); empty: settings.json in `contentDir`.
   std::string settingsFile;
   /// Where the saved progress lives; empty: the user's data directory.

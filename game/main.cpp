@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
       std::fputs(pelloran::versionText(line.config).c_str(), stdout);
       return 0;
     case pelloran::CommandLine::Outcome::Error:
-      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), line.error.c_str(), pelloran::usageText(program).c_str());
+      std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(), line.error.c_str(),
+                   program.c_str());
       return 2;
     case pelloran::CommandLine::Outcome::Run:
       break;

@@ -29,6 +29,16 @@ bool isContentName(std::string_view name) {
   return !partStart;
 }
 
+std::string defaultContentDir() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  if (error) return "content";
+  const fs::path beside = folder / "content";
+  if (fs::is_directory(beside, error)) return beside.string();
+  return (folder / PELLORAN_CONTENT_FROM_BINARY).lexically_normal().string();
+}
+
 std::string contentFilePath(const std::string& folder, std::string_view name) {
   namespace fs = std::filesystem;
   if (!isContentName(name)) return {};

@@ -10,6 +10,11 @@ namespace pelloran {
 /// '.', joined by single '/', none starting with '.' (so no "..", no hidden files, no NUL).
 bool isContentName(std::string_view name);
 
+/// The content folder found from where the running program is: a `content` folder beside it
+/// (the build tree links the source's there), else where an install puts it relative to its
+/// binary (`../share/games/pelloran` beside `games/`), so a moved install still finds it.
+std::string defaultContentDir();
+
 /// `folder/name` when name is a content name and the file it resolves to, links followed, stays
 /// inside folder; else an empty text. The folder itself (from the command line) is used as given.
 std::string contentFilePath(const std::string& folder, std::string_view name);

@@ -14,6 +14,10 @@ void Log::FileCloser::operator()(std::FILE* f) const { std::fclose(f); }
 
 void Log::line(std::string_view text) {
   if (echoToStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  info(text);
+}
+
+void Log::info(std::string_view text) {
   if (file) {
     std::fprintf(file.get(), "%.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(file.get());

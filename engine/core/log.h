@@ -9,7 +9,8 @@
 
 namespace pelloran {
 
-/// The engine's debug log: plain lines to stderr and to a log file, kept in memory for tests.
+/// The engine's debug log: plain lines to a log file, kept in memory for tests; warnings and errors
+/// also to stderr.
 class Log {
  public:
   Log();
@@ -17,8 +18,11 @@ class Log {
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
 
-  /// Writes one line (no newline needed) to every sink.
+  /// Writes a warning or an error (one line, no newline needed) to every sink.
   void line(std::string_view text);
+  /// Writes a line that reports how things go, not that something went wrong: to the log file
+  /// and the kept lines, never to stderr, which carries only warnings and errors.
+  void info(std::string_view text);
 
   /// Also writes to this file from now on, making its folder; false (and a line on stderr) if it
   /// cannot be opened. A file past kMaxFileBytes is first moved to `<path>.old`.

@@ -127,7 +127,12 @@ void KeptBackdrop::store(std::uint64_t view, std::span<const std::uint64_t> held
     return;
   std::string header = std::string(kHeader) + "\nenvironment " + environment + "\nview " + hex(view) + "\nsize " +
                        std::to_string(width) + " " + std::to_string(height) + "\nheld";
-  for (const std::uint64_t digest : held) header += " " + hex(digest);
+  // Appended piece by piece: `" " + hex(digest)` trips GCC 12's -Wrestrict at -O3 inside
+  // std::operator+(const char*, std::string&&), where nothing overlaps (GCC bug 105329).
+  for (const std::uint64_t digest : held) {
+    header += ' ';
+    header += hex(digest);
+  }
   for (const std::string& file : files) header += "\nfile " + fileStamp(file) + "\t" + file;
   header += kPixelsLine;
   std::error_code ignored;

@@ -11,6 +11,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "engine/render/window_icon.h"
 
 namespace pelloran {
 
@@ -124,6 +125,7 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterC
       // reading in SDL's video start takes a lock, some 10 ms more there.
       if (windowOpened) windowOpened();
       if (sdlWindow) {
+        setWindowIcon(sdlWindow, art, log);
         renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
       }

@@ -9,10 +9,10 @@ namespace pelloran {
 void OnCollision::reflect(TypeInfo& type) { Reflector<OnCollision>(type, "OnCollision"); }
 
 void OnCollision::onCollisionEnter(const Collision& collision) {
-  engine().log().line("COLLISION CO");
+  engine().log().info("COLLISION CO");
   GameObject* other = collision.gameObject;
   if (!other || other->name() != "bottle" || !collisionOver) return;
-  engine().log().line("COLLISION CO");
+  engine().log().info("COLLISION CO");
   other->setParent(&gameObject(), true);
   collisionOver = false;
 }

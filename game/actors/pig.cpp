@@ -166,7 +166,7 @@ void Pig::levelCleared(int sound) {
 }
 
 void Pig::ShowStars(int starCount) {
-  engine().log().line("Show Stars" + std::to_string(starCount));
+  engine().log().info("Show Stars" + std::to_string(starCount));
   TweenManager& tweens = engine().tweens();
   for (int i = 0; i < starCount; ++i) {
     if (i >= static_cast<int>(stars.size()) || !stars[static_cast<std::size_t>(i)]) return;
@@ -204,7 +204,7 @@ void Pig::update() {
   }
   if (!GameManager::retry2 || !GameManager::levelup2) return;
   if (!shown(GameManager::retry2)) return;
-  engine().log().line("LevelUp");
+  engine().log().info("LevelUp");
   if (!shown(GameManager::levelup2)) GameManager::levelup2->setActive(true);
 }
 

@@ -622,7 +622,7 @@ void GameManager::levelClearedAtCameraReturn() {
 }
 
 void GameManager::ShowStars(int count) {
-  engine().log().line("Show Stars" + std::to_string(count));
+  engine().log().info("Show Stars" + std::to_string(count));
   TweenManager& tweens = engine().tweens();
   for (int i = 0; i < count; ++i) {
     if (i >= static_cast<int>(stars.size())) return;

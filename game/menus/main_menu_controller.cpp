@@ -103,9 +103,15 @@ void MainMenuController::resetStatics() {
 void MainMenuController::start() { startRoutine(startUp()); }
 
 Routine MainMenuController::startUp() {
+  const std::string address = gameSettings(engine()).configAddress;
+  // The delivered settings leave the address empty on purpose: the defaults in Global stand.
+  if (!Global::loadedFromServer && address.empty()) {
+    engine().log().info("configuration: no address is set; the built-in values stay");
+    Global::loadedFromServer = true;
+  }
   if (!Global::loadedFromServer) {
     configRequest = std::make_unique<WebRequest>(
-        WebRequestDef{gameSettings(engine()).configAddress, kConfigurationTimeoutMilliseconds, kConfigurationMaxBytes});
+        WebRequestDef{address, kConfigurationTimeoutMilliseconds, kConfigurationMaxBytes});
     // The request runs on its own thread; the menu keeps drawing frames while it does.
     if (!configRequest->done()) co_await waitUntil([this] { return configRequest->done(); });
     requestConfiguration();
@@ -163,7 +169,7 @@ void MainMenuController::showTotalsAndOpenWorlds() {
   const KeyValueStore& store = engine().store();
   const int forest = getNatureStars(store);
   setText(nStarCount, std::to_string(forest));
-  engine().log().line("Nature Stars" + std::to_string(forest));
+  engine().log().info("Nature Stars" + std::to_string(forest));
   setText(dStartCount, std::to_string(getDesertStars(store)));
   setText(sStarCount, std::to_string(getSnowStars(store)));
   if (worldOpen("D")) {
@@ -259,7 +265,7 @@ void MainMenuController::showExitPanel() {
   isExitClicked = true;
   UIComponents2 = UIComponents;
   ExitPanel2 = ExitPanel;
-  engine().log().line("Exit");
+  engine().log().info("Exit");
 }
 
 void MainMenuController::hideExitPanel() {

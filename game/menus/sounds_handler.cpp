@@ -76,11 +76,11 @@ void SoundsHandler::EnableMusic() {
   muteSource(MusicSource, false);
   ismutemusic = false;
   PlayMusic(true, 0.0f);
-  engine().log().line("EnableMusic");
+  engine().log().info("EnableMusic");
 }
 
 void SoundsHandler::DisableMusic() {
-  engine().log().line("DisableMusic");
+  engine().log().info("DisableMusic");
   ismutemusic = true;
   switchSource(MusicSource, false);
   muteSource(MusicSource, true);

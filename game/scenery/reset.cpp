@@ -25,7 +25,7 @@ void Reset::reflect(TypeInfo& type) {
 void Reset::start() {
   if (!slingShot) slingShot = SlingShot::inScene(engine());
   readDefaultSize();
-  engine().log().line(std::string(birdStateText(birdState)) + "BirdState");
+  engine().log().info(std::string(birdStateText(birdState)) + "BirdState");
   invoke("DefaultZoom", 0.01f);
 }
 

@@ -45,7 +45,7 @@ void SimpleTouchPad::OnDrag(std::int32_t id, Vec2 position) {
   char text[64] = {};
   std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(direction.x),
                 static_cast<double>(direction.y));
-  engine().log().line(text);
+  engine().log().info(text);
 }
 
 void SimpleTouchPad::OnPointerUp(std::int32_t id, Vec2) {

@@ -37,7 +37,7 @@ void AchievementsLeaderboard::awake() {
     if (AchievementsLeaderboard* live = self.get())
       live->LoginResult(success);
     else
-      owner.log().line(std::string("Login success: ") + flagText(success));
+      owner.log().info(std::string("Login success: ") + flagText(success));
   });
 }
 
@@ -71,13 +71,13 @@ void AchievementsLeaderboard::ShowLeaderboard(int leaderboardID) {
 }
 
 void AchievementsLeaderboard::LoginResult(bool success) {
-  engine().log().line(std::string("Login success: ") + flagText(success));
+  engine().log().info(std::string("Login success: ") + flagText(success));
 }
 
 void AchievementsLeaderboard::AchievementSUbmitted(bool success, GameServicesResult error) {
   const std::string name = gameServicesResultName(error);
   if (!success) engine().log().line("ERROR: Achivement failed to submit: " + name);
-  engine().log().line(std::string("Submit achievement result: ") + flagText(success) + " message:" + name);
+  engine().log().info(std::string("Submit achievement result: ") + flagText(success) + " message:" + name);
 }
 
 }  // namespace pelloran

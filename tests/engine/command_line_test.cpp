@@ -33,9 +33,26 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(c.printFirstFrameTime);
 }
 
+TEST(CommandLine, TakesAValueAfterAnEqualsSign) {
+  const CommandLine line = parse({"--scene=LEVEL2", "--frames=3", "--content=some/dir", "--lang=pt-BR"});
+  ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+  EXPECT_EQ(line.config.startScene, "LEVEL2");
+  EXPECT_EQ(line.config.frames, 3);
+  EXPECT_EQ(line.config.contentDir, "some/dir");
+  EXPECT_EQ(line.config.language, "pt-BR");
+}
+
 TEST(CommandLine, RefusesBadArguments) {
-  for (const auto& args : std::vector<std::vector<const char*>>{
-           {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--scene"}, {"--frames", "-3"}}) {
+  for (const auto& args : std::vector<std::vector<const char*>>{{"--bogus"},
+                                                                {"--frames"},
+                                                                {"--frames", "0"},
+                                                                {"--frames", "12x"},
+                                                                {"--scene"},
+                                                                {"--frames", "-3"},
+                                                                {"--frames="},
+                                                                {"--frames=99999999999999999999"},
+                                                                {"--headless=yes"},
+                                                                {"LEVEL2"}}) {
     const CommandLine line = parse(args);
     EXPECT_EQ(line.outcome, CommandLine::Outcome::Error) << args[0];
     EXPECT_FALSE(line.error.empty());

@@ -4,17 +4,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "engine/core/option_parser.h"
 
 namespace {
-
-bool parseSize(std::string_view text, int& size) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-  return error == std::errc{} && end == text.data() + text.size() && size >= 16 && size <= 1024;
-}
 
 bool render(const char* svg, int size, const std::string& out) {
   SDL_RWops* file = SDL_RWFromFile(svg, "rb");
@@ -30,19 +27,19 @@ bool render(const char* svg, int size, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: iconmaker SVG OUTDIR SIZE...\n");
-    return 2;
-  }
-  for (int i = 3; i < argc; ++i) {
-    int size = 0;
-    if (!parseSize(argv[i], size)) {
-      std::fprintf(stderr, "iconmaker: '%s' is not a size from 16 to 1024\n", argv[i]);
-      return 2;
-    }
-    const std::string out = std::string(argv[2]) + "/pelloran-" + argv[i] + ".png";
-    if (!render(argv[1], size, out)) {
-      std::fprintf(stderr, "iconmaker: cannot render %s at %d px to %s: %s\n", argv[1], size, out.c_str(),
+  std::string svg;
+  std::string outDir;
+  std::vector<int> sizes;
+  pelloran::OptionParser options("iconmaker", "iconmaker SVG OUTDIR SIZE...",
+                                 "Renders the game's icon at each size as OUTDIR/pelloran-SIZE.png.");
+  options.positional("SVG", "the icon to render", svg, true);
+  options.positional("OUTDIR", "the folder to write the pictures into", outDir, true);
+  options.rest("SIZE", "a width and height in pixels, from 16 to 1024", sizes, 1, 16, 1024);
+  if (const std::optional<int> exit = options.parseOrExit(argc, argv)) return *exit;
+  for (const int size : sizes) {
+    const std::string out = outDir + "/pelloran-" + std::to_string(size) + ".png";
+    if (!render(svg.c_str(), size, out)) {
+      std::fprintf(stderr, "iconmaker: cannot render %s at %d px to %s: %s\n", svg.c_str(), size, out.c_str(),
                    SDL_GetError());
       return 1;
     }

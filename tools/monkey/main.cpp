@@ -8,17 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "engine/core/option_parser.h"
 #include "tools/monkey/scene_monkey.h"
 
 namespace {
 
 using namespace pelloran::monkey;
+using pelloran::OptionParser;
 using Clock = std::chrono::steady_clock;
 
 // A frame that has not finished in this long is a hang.
@@ -30,41 +32,19 @@ struct Arguments {
   long frames = 600;
   std::vector<std::string> scenes;
   std::string contentDir = PELLORAN_CONTENT_DIR;
-  bool ok = true;
 };
 
-void usage(const char* program) {
-  std::printf(
-      "usage: %s [options]\n"
-      "  --seed N        seed of the first run (default: from the clock); run i uses N + i\n"
-      "  --seconds S     play until S seconds have passed (default 60), at least one run\n"
-      "  --frames N      frames per run (default 600)\n"
-      "  --scene NAME    play only this scene (may be given more than once)\n"
-      "  --content DIR   read scenes, levels, art and sounds from DIR\n",
-      program);
-}
-
-Arguments parse(int argc, char** argv) {
-  Arguments args;
-  args.seed = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--seed" && hasValue)
-      args.seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--seconds" && hasValue)
-      args.seconds = std::atof(argv[++i]);
-    else if (a == "--frames" && hasValue)
-      args.frames = std::atol(argv[++i]);
-    else if (a == "--scene" && hasValue)
-      args.scenes.emplace_back(argv[++i]);
-    else if (a == "--content" && hasValue)
-      args.contentDir = argv[++i];
-    else
-      args.ok = false;
-  }
-  args.ok = args.ok && args.frames > 0;
-  return args;
+OptionParser options(Arguments& args) {
+  OptionParser parser("monkey", "monkey [options]",
+                      "Plays every scene of the game with random input, each run from its own seed, until the\n"
+                      "time is up; a crash, a sanitizer report, a hang or a lost object fails it.");
+  parser.number("--seed", "N", "seed of the first run (default: from the clock); run i uses N + i", args.seed);
+  parser.number("--seconds", "S", "play until S seconds have passed (default 60), at least one run", args.seconds,
+                0.0, 1e9);
+  parser.number("--frames", "N", "frames per run (default 600)", args.frames, 1, 100'000'000);
+  parser.texts("--scene", "NAME", "play only this scene (may be given more than once)", args.scenes);
+  parser.text("--content", "DIR", "read scenes, levels, art and sounds from DIR", args.contentDir);
+  return parser;
 }
 
 /// Ends the process when the run's frame stops moving.
@@ -88,11 +68,9 @@ void watch(const std::atomic<long>& frame, const std::atomic<bool>& done, const 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Arguments args = parse(argc, argv);
-  if (!args.ok) {
-    usage(argv[0]);
-    return 2;
-  }
+  Arguments args;
+  args.seed = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+  if (const std::optional<int> exit = options(args).parseOrExit(argc, argv)) return *exit;
   if (args.scenes.empty()) args.scenes = everyScene(args.contentDir);
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("pelloran-monkey-" + std::to_string(getpid()))).string();

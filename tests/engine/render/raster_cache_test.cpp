@@ -62,7 +62,16 @@ class RasterCacheTest : public ::testing::Test {
   static Image flat(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Image image;
     image.width = image.height = side;
-    for (int i = 0; i < side * side; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+    // Filled in place: inserting {r, g, b, 255} pixel by pixel trips GCC 12's -Wstringop-overflow at
+    // -O3 inside std::vector's range insert, which writes nothing out of bounds (one of the false
+    // positives of GCC's meta-bug 88443).
+    image.rgba.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+      image.rgba[i] = r;
+      image.rgba[i + 1] = g;
+      image.rgba[i + 2] = b;
+      image.rgba[i + 3] = 255;
+    }
     return image;
   }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -74,11 +75,12 @@ class MainMenuTest : public ::testing::Test {
   void stars(std::initializer_list<int> levels, int each) {
     for (int level : levels) store().setInt(levelStarsKey(level), each);
   }
-  int errorLines() {
+  int linesStartingWith(std::string_view start) {
     int n = 0;
-    for (const std::string& line : (*engine)->log().lines()) n += line.rfind("ERROR: ", 0) == 0 ? 1 : 0;
+    for (const std::string& line : (*engine)->log().lines()) n += line.rfind(start, 0) == 0 ? 1 : 0;
     return n;
   }
+  int errorLines() { return linesStartingWith("ERROR: "); }
 
   testing::TempDir settingsDir;
   std::unique_ptr<testing::HeadlessEngine> engine;
@@ -89,7 +91,9 @@ TEST_F(MainMenuTest, FirstLaunchTurnsSoundOnAndShowsTheWorldsLocked) {
   EXPECT_EQ(store().getInt(kSoundKey, -1), 1);
   EXPECT_TRUE(shown("UIComponents/Sound On"));
   EXPECT_FALSE(shown("UIComponents/Sound Off"));
-  EXPECT_TRUE((*engine)->log().contains("ERROR: no configuration address is set"));
+  // The delivered settings have no address: that is no error, only a line of the log.
+  EXPECT_EQ(linesStartingWith("configuration: no address is set"), 1);
+  EXPECT_EQ(errorLines(), 0);
   EXPECT_TRUE(Global::loadedFromServer);
   EXPECT_TRUE((*engine)->log().contains("Nature Stars0"));
   for (const char* count : {"WorldPanel/Forest/Forest Stars/Count", "WorldPanel/Desert/Desert Stars/Count",
@@ -108,7 +112,7 @@ TEST_F(MainMenuTest, FirstLaunchTurnsSoundOnAndShowsTheWorldsLocked) {
 
   // Later visits ask no more and are ready on their first frame.
   open();
-  EXPECT_EQ(errorLines(), 1);
+  EXPECT_EQ(linesStartingWith("configuration: no address is set"), 1);
   EXPECT_EQ(text("WorldPanel/Forest/Top Text"), natureWorldTopText(english));
 }
 

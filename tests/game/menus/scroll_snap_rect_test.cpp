@@ -142,7 +142,9 @@ TEST_F(ScrollSnapRectTest, StepsOnFromTheLevelLastPlayed) {
 }
 
 TEST_F(ScrollSnapRectTest, SnowPanelOfTwoPagesHidesNextAfterOneStep) {
-  Global::world = "S";
+  // A char, not "S": assigning a one-letter literal here trips GCC 12's -Wrestrict at -O3 inside
+  // std::string, where nothing overlaps (GCC bug 105329).
+  Global::world = 'S';
   Global::currentLevel = 31;
   load(2, 2);
   EXPECT_EQ(pager().currentPage(), 1);
