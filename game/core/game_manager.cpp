@@ -570,8 +570,8 @@ void GameManager::skipRewardVideo() {
 }
 
 bool GameManager::extraBallOffered() const {
-  // Only the first network's readiness is known to the game; the backfill network is not asked.
-  const bool adReady = AdScript::rewardLoaded;
+  const AdScript* ads = AdScript::instance.get();
+  const bool adReady = AdScript::rewardLoaded || (ads && ads->offerAdReady(1));
   const int level = Global::currentLevel;
   return !Global::rewardUsed && adReady && level != 135 && level != 213 && Global::target - Global::count <= 2;
 }

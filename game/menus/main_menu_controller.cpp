@@ -14,7 +14,9 @@
 #include "game/menus/click_sound.h"
 #include "game/menus/comfort_panel.h"
 #include "game/menus/world_stars.h"
+#include "game/services/services_host.h"
 #include "game/text/menu_texts.h"
+#include "platform/rating/rate_prompt.h"
 #include "platform/system_language.h"
 #include "platform/web_request.h"
 
@@ -218,7 +220,10 @@ void MainMenuController::showWorldSelection2() {
 void MainMenuController::hideWorldSelection() {
   playClick(engine());
   const KeyValueStore& store = engine().store();
-  if (store.hasKey(levelStarsKey(24)) && !store.hasKey(kRatedKey)) {
+  RatePrompt& rating = ServicesHost::of(engine()).rating();
+  // One question a run: the start-up prompt and this one never both ask.
+  if (store.hasKey(levelStarsKey(24)) && !store.hasKey(kRatedKey) && !rating.askedThisRun()) {
+    rating.noteAsked();
     setShown(rateUsPopup, true);
     return;
   }

@@ -80,6 +80,35 @@ TEST_F(ServicesLevelTest, NoOfferWithoutAVideoOnTheFirstTwoNetworks) {
   EXPECT_EQ(GameManager::gameState, GameState::Playing);
 }
 
+struct ExtraBallCase {
+  const char* name;
+  std::vector<std::string> empty;
+  bool offered;
+};
+
+void PrintTo(const ExtraBallCase& c, std::ostream* out) { *out << c.name; }
+
+class ExtraBallOffer : public ServicesLevelTest, public ::testing::WithParamInterface<ExtraBallCase> {};
+
+// The offer needs an ad to show: the first network's, or an interstitial of the second.
+TEST_P(ExtraBallOffer, ShowsWhenTheFirstOrSecondNetworkHasAnAd) {
+  const ExtraBallCase& c = GetParam();
+  configure(withEmptyNetworks(c.empty));
+  loadLevel(2);
+  engine.seconds(kAllLoadedSeconds);
+  ASSERT_EQ(GameManager::gameState, GameState::Playing);
+  Global::count = Global::target - 1;
+  level().checkResult();
+  EXPECT_EQ(shown(level().rewardCanvas), c.offered);
+  EXPECT_EQ(shown(level().gameFailed), !c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, ExtraBallOffer,
+                         ::testing::Values(ExtraBallCase{"firstNetworkReady", {}, true},
+                                           ExtraBallCase{"onlyTheSecondsInterstitial", {"AdMob"}, true},
+                                           ExtraBallCase{"neither", {"AdMob", "EngineAds"}, false}),
+                         [](const ::testing::TestParamInfo<ExtraBallCase>& param) { return std::string(param.param.name); });
+
 TEST_F(ServicesLevelTest, VideoOutcomeSetsTheLevelState) {
   configure(ServicesSettings{});
   loadLevel(2);
