@@ -33,6 +33,7 @@
 #include "game/core/progress_file.h"
 #include "game/core/shot_replay.h"
 #include "game/core/skip_lvl_click.h"
+#include "game/core/tutorial_animation.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/comfort_panel.h"
@@ -87,6 +88,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<PopUpManager>();
   TypeRegistry::ensure<GamePlayController>();
   TypeRegistry::ensure<GamePlayControllerTut>();
+  TypeRegistry::ensure<TutorialAnimation>();
   TypeRegistry::ensure<GameScript>();
   TypeRegistry::ensure<GoToMainMenu>();
   TypeRegistry::ensure<LevelBuildup>();
