@@ -18,6 +18,7 @@
 #include "game/actors/play_area_edge.h"
 #include "game/actors/shatter_glint.h"
 #include "game/actors/slingshot.h"
+#include "game/core/bottle_goal.h"
 #include "game/core/comfort_settings_loader.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play_controller.h"
@@ -89,6 +90,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<GamePlayController>();
   TypeRegistry::ensure<GamePlayControllerTut>();
   TypeRegistry::ensure<TutorialAnimation>();
+  TypeRegistry::ensure<BottleGoal>();
   TypeRegistry::ensure<GameScript>();
   TypeRegistry::ensure<GoToMainMenu>();
   TypeRegistry::ensure<LevelBuildup>();
