@@ -279,6 +279,8 @@ void MainMenuController::quit() {
 }
 
 void MainMenuController::update() {
+  // The mute key changes the setting behind the buttons' back: they follow it.
+  setSoundButtons();
   if (!engine().input().backKeyDown() || ComfortPanel::takesBackKey(engine())) return;
   if (isShown(WorldPanel)) {
     setShown(UIComponents, true);

@@ -181,6 +181,17 @@ TEST_F(MainMenuTest, SoundButtonsStoreTheChoice) {
   EXPECT_TRUE(shown("UIComponents/Sound On"));
 }
 
+TEST_F(MainMenuTest, TheMuteKeyTurnsTheSoundButtonsToo) {
+  start();
+  for (const bool soundAfter : {false, true}) {
+    (*engine)->input().pressKey(EngineKey::Mute);
+    engine->frames(1);
+    EXPECT_EQ(store().getInt(kSoundKey), soundAfter ? 1 : 0);
+    EXPECT_EQ(shown("UIComponents/Sound On"), soundAfter);
+    EXPECT_EQ(shown("UIComponents/Sound Off"), !soundAfter);
+  }
+}
+
 TEST_F(MainMenuTest, BackKeyClosesTheWorldPanelOrAsksBeforeQuitting) {
   start();
   MainMenuController::resetStatics();

@@ -51,6 +51,30 @@ TEST_F(SecondaryAdsTest, LaunchInterstitialShowsTheFirstNetworkWhenItIsReady) {
   EXPECT_EQ(ads().overlay()->network, "AdMob");
 }
 
+// Escape over the launch ad closes the ad; only the next one asks whether to quit.
+TEST_F(SecondaryAdsTest, TheBackKeyClosesTheLaunchAdBeforeTheMenuBehindIt) {
+  configure(withEmptyNetworks({}));
+  ASSERT_TRUE(engine->loadSceneFromText("Splash", R"({"objects": [{"template": "AdScript"}]})", "splash.json"));
+  engine.seconds(kAllLoadedSeconds);
+  ASSERT_TRUE(engine->loadSceneNow(kMainMenuScene)) << engine->lastSceneError();
+  engine.frames(1);
+  ASSERT_TRUE(ads().overlay());
+  const auto exitAsked = [&] { return engine->find("Canvas")->findPath("Exit Panel")->activeInHierarchy(); };
+  const auto back = [&] {
+    engine->input().pressBack();
+    engine.frames(2);
+  };
+  back();
+  EXPECT_TRUE(ads().overlay()) << "its close button is not up yet";
+  EXPECT_FALSE(exitAsked());
+  engine.seconds(1.2f);
+  back();
+  EXPECT_FALSE(ads().overlay());
+  EXPECT_FALSE(exitAsked());
+  back();
+  EXPECT_TRUE(exitAsked());
+}
+
 TEST_F(SecondaryAdsTest, LaunchWithoutAnAdControllerLeavesTheFlagClear) {
   configure(ServicesSettings{});
   loadMenu(R"({"objects": [{"name": "Launch", "components": [{"type": "AdLaunch"}]}]})");
