@@ -53,10 +53,10 @@ void BottleGoal::makeIcons() {
 
 void BottleGoal::update() {
   followButtonSide();
-  // Hidden while the level has not begun (level 1's tutorial), so only the play sees it.
-  const bool begun = GameManager::gameState != GameState::Start;
+  // Level 1's tutorial covers the level until it is done; the goal waits for it.
+  const bool tutorial = GameManager::gameState == GameState::Start && Global::currentLevel == 1 && !Global::tutorialDisplaye;
   for (const Ref<GameObject>& bottle : made)
-    if (GameObject* b = bottle.get()) b->setActive(begun);
+    if (GameObject* b = bottle.get()) b->setActive(!tutorial);
   fill();
 }
 

@@ -12,7 +12,7 @@ class LeftHandedLayout;
 class UIImage;
 
 /// The level's goal in the corner, without words: one bottle for each that must fall, each
-/// filling up as a bottle comes down. It shows once the first ball is on its way, fills in
+/// filling up as a bottle comes down. It waits for level 1's tutorial to be done, fills in
 /// reading order (right to left for a right-to-left language), and stays opposite the in-level
 /// buttons when they change sides.
 class BottleGoal : public Component {

@@ -31,7 +31,7 @@ bool apart(const DesignRect& a, const DesignRect& b) {
 
 class BottleGoalTest : public InLevelTest {};
 
-TEST_F(BottleGoalTest, FillsOneBottleForEachThatFallsAndShowsOnlyOnceTheLevelBegins) {
+TEST_F(BottleGoalTest, FillsOneBottleForEachThatFalls) {
   std::string error;
   std::unique_ptr<InputScript> script = InputScript::parse(readRecording("level2_clear.txt"), error);
   ASSERT_TRUE(script) << error;
@@ -41,10 +41,9 @@ TEST_F(BottleGoalTest, FillsOneBottleForEachThatFallsAndShowsOnlyOnceTheLevelBeg
   ASSERT_EQ(static_cast<int>(goal.icons().size()), Global::target);
   ASSERT_GE(Global::target, 2);
   for (int frame = 0; frame < 60 * 20 && Global::count < Global::target; ++frame) {
-    const bool begun = GameManager::gameState != GameState::Start;
     int started = 0;
     for (const Ref<GameObject>& bottle : goal.icons()) {
-      EXPECT_EQ(bottle->activeSelf(), begun);
+      EXPECT_TRUE(bottle->activeSelf());
       started += fillOf(bottle) > 0.0f ? 1 : 0;
     }
     EXPECT_EQ(started, Global::count) << "a bottle fills for each that has fallen, in order";
@@ -55,10 +54,12 @@ TEST_F(BottleGoalTest, FillsOneBottleForEachThatFallsAndShowsOnlyOnceTheLevelBeg
   for (const Ref<GameObject>& bottle : goal.icons()) EXPECT_FLOAT_EQ(fillOf(bottle), 1.0f);
 }
 
-TEST_F(BottleGoalTest, TheTutorialHidesIt) {
+TEST_F(BottleGoalTest, WaitsForLevelOnesTutorial) {
   play(1);
   engine.seconds(1.0f);
   for (const Ref<GameObject>& bottle : goalOf(*engine).icons()) EXPECT_FALSE(bottle->activeSelf());
+  tap("Tutorial/Done");
+  for (const Ref<GameObject>& bottle : goalOf(*engine).icons()) EXPECT_TRUE(bottle->activeSelf());
 }
 
 struct Layout {
