@@ -60,6 +60,7 @@
 #include "game/scenery/loop_movers.h"
 #include "game/scenery/move_to_right.h"
 #include "game/scenery/no_zoom_move.h"
+#include "game/scenery/opening_pan.h"
 #include "game/scenery/parallax_scroll.h"
 #include "game/scenery/radial_progress.h"
 #include "game/scenery/render_text.h"
@@ -91,6 +92,7 @@ void registerGameComponents() {
   TypeRegistry::ensure<GamePlayControllerTut>();
   TypeRegistry::ensure<TutorialAnimation>();
   TypeRegistry::ensure<BottleGoal>();
+  TypeRegistry::ensure<OpeningPan>();
   TypeRegistry::ensure<GameScript>();
   TypeRegistry::ensure<GoToMainMenu>();
   TypeRegistry::ensure<LevelBuildup>();

@@ -23,6 +23,7 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/comfort_panel.h"
 #include "game/scenery/camera_follow.h"
+#include "game/scenery/opening_pan.h"
 #include "game/services/ad_script.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/prompt_texts.h"
@@ -168,6 +169,7 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
+  openingPan = engine().findObjectOfType<OpeningPan>();
   if (!blackBg) return;
   blackBg->setActive(false);
   blackBg2 = blackBg;
@@ -277,6 +279,7 @@ bool GameManager::stateStep() {
 }
 
 bool GameManager::startState() {
+  if (OpeningPan* pan = openingPan.get(); pan && pan->holdsTheBall()) return true;
   if (Global::currentLevel != 1) {
     AnimateBirdToSlingshot();
     return true;
