@@ -544,13 +544,19 @@ void GameManager::checkResult() {
     return;
   }
   if (!gameOverPanel || !blackBg || !pauseBtn || !replayBtn || !txt) return;
+  // A falling bottle or the returning camera may have cleared the level already; that clear
+  // was the one the game service heard of.
+  const bool clearedBefore = showing(gameOverPanel);
   gameOverPanel->setActive(true);
   blackBg->setActive(true);
   pauseBtn->setActive(false);
   replayBtn->setActive(false);
   txt->setText(getLevelClearedText());
   const int leftover = leftoverBalls();
-  storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
+  if (clearedBefore)
+    storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
+  else
+    storeClear(engine(), Global::currentLevel, earnedStars(leftover));
   const Ref<GameObject>& image = leftover >= 2 ? star3 : leftover == 1 ? star2 : star1;
   if (GameObject* shown = image.get()) shown->setActive(true);
 }
@@ -608,7 +614,7 @@ void GameManager::levelClearedAtCameraReturn() {
   txt->setText(kClearedAtCameraReturnTitle);
   if (Global::currentLevel != 36 && showing(retry)) levelup->setActive(true);
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeBestStars(engine().store(), Global::currentLevel, n);
+  storeClear(engine(), Global::currentLevel, n);
   ShowStars(n);
 }
 

@@ -14,6 +14,7 @@
 #include "game/menus/click_sound.h"
 #include "game/menus/comfort_panel.h"
 #include "game/menus/world_stars.h"
+#include "game/services/achievements_leaderboard.h"
 #include "game/services/services_host.h"
 #include "game/text/menu_texts.h"
 #include "platform/rating/rate_prompt.h"
@@ -88,6 +89,8 @@ void MainMenuController::reflect(TypeInfo& type) {
       .operation("showWorldSelection2", &M::showWorldSelection2)
       .operation("hideWorldSelection", &M::hideWorldSelection)
       .operation("rateNow", &M::rateNow)
+      .operation("ShowAchievements", &M::ShowAchievements)
+      .operation("ShowLeaderboard", &M::ShowLeaderboard)
       .operation("rateLater", &M::rateLater)
       .operation("Sound", &M::Sound)
       .operation("Mute", &M::Mute)
@@ -257,6 +260,16 @@ void MainMenuController::Mute() {
   setShown(sound, false);
   setShown(mute, true);
   engine().store().setInt(kSoundKey, 0);
+}
+
+void MainMenuController::ShowAchievements() {
+  playClick(engine());
+  if (AchievementsLeaderboard* service = AchievementsLeaderboard::Instance.get()) service->ShowAchievement();
+}
+
+void MainMenuController::ShowLeaderboard() {
+  playClick(engine());
+  if (AchievementsLeaderboard* service = AchievementsLeaderboard::Instance.get()) service->ShowLeaderboard(0);
 }
 
 void MainMenuController::showExitPanel() {
