@@ -13,6 +13,7 @@
 #include "game/menus/main_menu_controller.h"
 #include "game/services/services_host.h"
 #include "platform/ads/ad_mediation.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/core/in_level_fixture.h"
 
 namespace pelloran::testing {
@@ -60,6 +61,7 @@ TEST_F(GamePlayControllerTest, PauseStopsTheGameUntilResume) {
 }
 
 TEST_F(GamePlayControllerTest, EveryThirdPauseAcrossLevelsShowsAnInterstitialEveryPauseTheBanner) {
+  ServicesHost::configure(*engine, fillingServices());
   play(2);
   engine.seconds(kAllAdsLoadedSeconds);
   AdMediation& ads = ServicesHost::of(*engine).ads();
@@ -91,7 +93,7 @@ class PausesThroughAReplay : public InLevelCases<bool> {};
 
 TEST_P(PausesThroughAReplay, TheThirdPauseAsksForAnInterstitialUnlessAdsAreOffTheReplayShowsNone) {
   const bool noAds = GetParam();
-  ServicesSettings settings;
+  ServicesSettings settings = fillingServices();
   settings.ads.noAds = noAds;
   ServicesHost::configure(*engine, settings);
   play(2);
@@ -249,7 +251,7 @@ class LeavingThePausePanel : public InLevelCases<const char*> {};
 
 // The pause panel's banner goes down whichever way the player leaves, so no menu opens under it.
 TEST_P(LeavingThePausePanel, TakesTheBannerDown) {
-  ServicesHost::configure(*engine, ServicesSettings{});
+  ServicesHost::configure(*engine, fillingServices());
   play(3);
   engine.seconds(kAllAdsLoadedSeconds);
   AdMediation& ads = ServicesHost::of(*engine).ads();
@@ -281,7 +283,7 @@ std::vector<std::string> buttonsUnderTheBanner(Engine& engine) {
 
 // Where a level shows the banner (the pause panel, the result panels), it covers no button.
 TEST_F(GamePlayControllerTest, TheBannerCoversNoButtonOfThePausePanelOrTheResult) {
-  ServicesHost::configure(*engine, ServicesSettings{});
+  ServicesHost::configure(*engine, fillingServices());
   play(2);
   engine.seconds(kAllAdsLoadedSeconds);
   AdMediation& ads = ServicesHost::of(*engine).ads();

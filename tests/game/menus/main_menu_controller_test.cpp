@@ -19,6 +19,7 @@
 #include "game/services/services_host.h"
 #include "game/text/menu_texts.h"
 #include "platform/rating/rate_prompt.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/local_http_server.h"
 
@@ -280,7 +281,7 @@ TEST_F(MainMenuTest, TheRatePromptComesAfterLevel24OnceARunUntilRated) {
 }
 
 TEST_F(MainMenuTest, AfterTheStartUpRatingPromptTheMenuDoesNotAskAgain) {
-  ServicesSettings eager;
+  ServicesSettings eager = testing::fillingServices();
   eager.rating = RatingSettings{0, 0, 0};
   start("", eager);
   stars({24}, 2);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "game/services/achievements_leaderboard.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -140,7 +141,7 @@ TEST_F(ServicesLevelTest, ClearingLevelsScoresAndTheTenthClearEarnsItsAchievemen
 }
 
 TEST_F(ServicesLevelTest, TheMainMenuOpensTheAchievementsAndTheLeaderboard) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   ASSERT_TRUE(engine->loadSceneNow(kMainMenuScene)) << engine->lastSceneError();
   engine.frames(2);
   GameServices& services = ServicesHost::of(*engine).gameServices();

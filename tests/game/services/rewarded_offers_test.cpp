@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/pop_up_manager.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, ExtraBallOffer,
                          [](const ::testing::TestParamInfo<ExtraBallCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ServicesLevelTest, VideoOutcomeSetsTheLevelState) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.frames(1);
   struct Row {
@@ -130,7 +131,7 @@ TEST_F(ServicesLevelTest, VideoOutcomeSetsTheLevelState) {
 }
 
 TEST_F(ServicesLevelTest, ContinueVideoGoesOnToTheNextLevelEvenWhenClosedEarly) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.frames(1);
   ASSERT_TRUE(PopUpManager::continueVideoPup);
@@ -146,7 +147,7 @@ TEST_F(ServicesLevelTest, ContinueVideoGoesOnToTheNextLevelEvenWhenClosedEarly) 
 
 // After the last level it opens the level selection, as the next-level button does.
 TEST_F(ServicesLevelTest, ContinueVideoFollowsThePlayOrderOfTheWorlds) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   for (const auto& [finished, next] : {std::pair{150, "LEVEL13"}, std::pair{224, "LEVEL25"}, std::pair{12, "LEVEL113"},
                                        std::pair{36, kLevelSelectScene}}) {
     loadLevel(2);

@@ -12,6 +12,7 @@
 #include "game/services/implementation.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/rating/rate_prompt.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -28,7 +29,7 @@ class SecondaryAdsTest : public ServicesLevelTest {
 };
 
 TEST_F(SecondaryAdsTest, LaunchInterstitialOnTheFirstMainMenuOnlyEvenWhenNoneWasReady) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadMenu();
   engine.frames(1);
   EXPECT_FALSE(Global::isFirstTime);
@@ -42,7 +43,7 @@ TEST_F(SecondaryAdsTest, LaunchInterstitialOnTheFirstMainMenuOnlyEvenWhenNoneWas
 }
 
 TEST_F(SecondaryAdsTest, LaunchInterstitialShowsTheFirstNetworkWhenItIsReady) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   ASSERT_TRUE(engine->loadSceneFromText("Splash", R"({"objects": [{"template": "AdScript"}]})", "splash.json"));
   engine.seconds(kAllLoadedSeconds);
   loadMenu();
@@ -76,7 +77,7 @@ TEST_F(SecondaryAdsTest, TheBackKeyClosesTheLaunchAdBeforeTheMenuBehindIt) {
 }
 
 TEST_F(SecondaryAdsTest, LaunchWithoutAnAdControllerLeavesTheFlagClear) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadMenu(R"({"objects": [{"name": "Launch", "components": [{"type": "AdLaunch"}]}]})");
   engine.frames(2);
   EXPECT_FALSE(Global::isFirstTime);
@@ -84,7 +85,7 @@ TEST_F(SecondaryAdsTest, LaunchWithoutAnAdControllerLeavesTheFlagClear) {
 }
 
 TEST_F(SecondaryAdsTest, SkipVideoButtonHidesTheBannerThenOffersTheSkip) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.seconds(kAllLoadedSeconds);
   CallAds& buttons = engine->createObject("Buttons").addComponent<CallAds>();
@@ -100,7 +101,7 @@ TEST_F(SecondaryAdsTest, SkipVideoButtonHidesTheBannerThenOffersTheSkip) {
 }
 
 TEST_F(SecondaryAdsTest, AdsManagerVideoGrantsNothingAndItsBannerIsAtTheTop) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   AdsManager& manager = engine->createObject("Ads manager").addComponent<AdsManager>();
   engine.seconds(kAllLoadedSeconds);
@@ -120,7 +121,7 @@ TEST_F(SecondaryAdsTest, AdsManagerVideoGrantsNothingAndItsBannerIsAtTheTop) {
 }
 
 TEST_F(SecondaryAdsTest, TheGameStartAsksForARatingWhenItMayAndKeepsOneStartUpReminder) {
-  ServicesSettings settings;
+  ServicesSettings settings = fillingServices();
   settings.rating = RatingSettings{1, 0, 0};
   configure(settings);
   ASSERT_TRUE(engine->loadSceneNow("Splash")) << engine->lastSceneError();
@@ -168,7 +169,7 @@ TEST_F(ImplementationTest, ButtonsFollowTheAdsAndAWatchedVideoPaysCoins) {
 }
 
 TEST_F(ImplementationTest, PanelButtonsCallThePackage) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   ASSERT_TRUE(engine->loadSceneNow("Implementation")) << engine->lastSceneError();
   engine.seconds(kAllLoadedSeconds);
   button("First network").click();
