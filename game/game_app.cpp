@@ -20,6 +20,7 @@
 #include "game/actors/shatter_glint.h"
 #include "game/actors/sling_slack.h"
 #include "game/actors/slingshot.h"
+#include "game/core/bottle_goal.h"
 #include "game/core/comfort_settings_loader.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_play_controller.h"
@@ -35,6 +36,7 @@
 #include "game/core/progress_file.h"
 #include "game/core/shot_replay.h"
 #include "game/core/skip_lvl_click.h"
+#include "game/core/tutorial_animation.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/bg_sound_script.h"
 #include "game/menus/comfort_panel.h"
@@ -60,6 +62,7 @@
 #include "game/scenery/loop_movers.h"
 #include "game/scenery/move_to_right.h"
 #include "game/scenery/no_zoom_move.h"
+#include "game/scenery/opening_pan.h"
 #include "game/scenery/parallax_scroll.h"
 #include "game/scenery/radial_progress.h"
 #include "game/scenery/render_text.h"
@@ -91,6 +94,9 @@ void registerGameComponents() {
   TypeRegistry::ensure<PopUpManager>();
   TypeRegistry::ensure<GamePlayController>();
   TypeRegistry::ensure<GamePlayControllerTut>();
+  TypeRegistry::ensure<TutorialAnimation>();
+  TypeRegistry::ensure<BottleGoal>();
+  TypeRegistry::ensure<OpeningPan>();
   TypeRegistry::ensure<GameScript>();
   TypeRegistry::ensure<GoToMainMenu>();
   TypeRegistry::ensure<LevelBuildup>();

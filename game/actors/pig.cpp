@@ -161,7 +161,7 @@ void Pig::levelCleared(int sound) {
     title->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
   }
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeBestStars(engine().store(), Global::currentLevel, n);
+  storeClear(engine(), Global::currentLevel, n);
   ShowStars(n);
 }
 

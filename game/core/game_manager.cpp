@@ -24,6 +24,7 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/comfort_panel.h"
 #include "game/scenery/camera_follow.h"
+#include "game/scenery/opening_pan.h"
 #include "game/services/ad_script.h"
 #include "game/text/catalogue_language.h"
 #include "game/text/prompt_texts.h"
@@ -173,6 +174,7 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
+  openingPan = engine().findObjectOfType<OpeningPan>();
   if (!blackBg) return;
   blackBg->setActive(false);
   blackBg2 = blackBg;
@@ -281,6 +283,7 @@ bool GameManager::stateStep() {
 }
 
 bool GameManager::startState() {
+  if (OpeningPan* pan = openingPan.get(); pan && pan->holdsTheBall()) return true;
   if (Global::currentLevel != 1) {
     AnimateBirdToSlingshot();
     return true;
@@ -553,13 +556,19 @@ void GameManager::checkResult() {
     return;
   }
   if (!gameOverPanel || !blackBg || !pauseBtn || !replayBtn || !txt) return;
+  // A falling bottle or the returning camera may have cleared the level already; that clear
+  // was the one the game service heard of.
+  const bool clearedBefore = showing(gameOverPanel);
   gameOverPanel->setActive(true);
   blackBg->setActive(true);
   pauseBtn->setActive(false);
   replayBtn->setActive(false);
   txt->setText(getLevelClearedText());
   const int leftover = leftoverBalls();
-  storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
+  if (clearedBefore)
+    storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
+  else
+    storeClear(engine(), Global::currentLevel, earnedStars(leftover));
   const Ref<GameObject>& image = leftover >= 2 ? star3 : leftover == 1 ? star2 : star1;
   if (GameObject* shown = image.get()) shown->setActive(true);
 }
@@ -582,8 +591,8 @@ void GameManager::skipRewardVideo() {
 }
 
 bool GameManager::extraBallOffered() const {
-  // Only the first network's readiness is known to the game; the backfill network is not asked.
-  const bool adReady = AdScript::rewardLoaded;
+  const AdScript* ads = AdScript::instance.get();
+  const bool adReady = AdScript::rewardLoaded || (ads && ads->offerAdReady(1));
   const int level = Global::currentLevel;
   return !Global::rewardUsed && adReady && level != 135 && level != 213 && Global::target - Global::count <= 2;
 }
@@ -617,7 +626,7 @@ void GameManager::levelClearedAtCameraReturn() {
   txt->setText(kClearedAtCameraReturnTitle);
   if (Global::currentLevel != 36 && showing(retry)) levelup->setActive(true);
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeBestStars(engine().store(), Global::currentLevel, n);
+  storeClear(engine(), Global::currentLevel, n);
   ShowStars(n);
 }
 

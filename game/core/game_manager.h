@@ -15,6 +15,7 @@ namespace pelloran {
 
 struct TypeInfo;
 class CameraFollow;
+class OpeningPan;
 class SlingShot;
 class UILabel;
 
@@ -139,6 +140,9 @@ class GameManager : public Component {
   void setSlingshotShown(bool shown);
   GameObject* ballInPlay() const;
   float cameraReturnDuration() const;
+
+  /// Holds the first ball back while the opening pan shows the structure; none in most scenes.
+  Ref<OpeningPan> openingPan;
 };
 
 }  // namespace pelloran

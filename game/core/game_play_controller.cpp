@@ -46,6 +46,8 @@ void GamePlayController::start() {
   showSoundIcons(store.getInt(kSoundKey) == 1);
 }
 
+void GamePlayController::update() { showSoundIcons(engine().store().getInt(kSoundKey) == 1); }
+
 void GamePlayController::showSoundIcons(bool on) {
   setShown(sound, on);
   setShown(mute, !on);

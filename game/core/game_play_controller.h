@@ -43,6 +43,8 @@ class GamePlayController : public Component {
 
   void awake() override;
   void start() override;
+  /// The icons follow the stored setting, which the mute key changes too.
+  void update() override;
 
  private:
   void showSoundIcons(bool on);

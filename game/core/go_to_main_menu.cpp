@@ -3,6 +3,7 @@
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
 #include "game/core/global.h"
+#include "game/core/level_navigation.h"
 #include "game/core/levels.h"
 
 namespace pelloran {
@@ -16,6 +17,9 @@ void GoToMainMenu::GoToMenu() {
   Global::fromLevelSelection = true;
   // The button sits on the pause panel: a menu left with the clock stopped would stand still.
   engine().time().timeScale = 1.0f;
+  // The pause panel's banner would stay up over the menu's bottom buttons; every other way out
+  // of a level takes it down too.
+  hideBanner();
   engine().loadScene(kMainMenuScene);
 }
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/global.h"
 #include "game/core/levels.h"
+#include "game/services/achievements_leaderboard.h"
 
 namespace pelloran {
 
@@ -21,5 +23,11 @@ int earnedStarsOnLevel(int leftover, int level) {
 }
 
 void storeBestStars(KeyValueStore& store, int level, int stars) { store.raiseInt(levelStarsKey(level), stars); }
+
+void storeClear(Engine& engine, int level, int stars) {
+  const bool firstClear = !engine.store().hasKey(levelStarsKey(level));
+  storeBestStars(engine.store(), level, stars);
+  if (AchievementsLeaderboard* service = AchievementsLeaderboard::Instance.get()) service->LevelCleared(firstClear);
+}
 
 }  // namespace pelloran

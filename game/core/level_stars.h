@@ -2,6 +2,7 @@
 
 namespace pelloran {
 
+class Engine;
 class KeyValueStore;
 
 /// Ordinary balls not yet thrown; the extra ball counts as thrown, so this can be −1.
@@ -17,5 +18,9 @@ int earnedStarsOnLevel(int leftover, int level);
 /// Raises the level's stored best to `stars`; a stored value is never lowered, also one another
 /// copy of the game stored since this one read it.
 void storeBestStars(KeyValueStore& store, int level, int stars);
+
+/// A level cleared in play: stores its best stars and tells the game service (score, and the
+/// achievements of the 10th and 50th level cleared).
+void storeClear(Engine& engine, int level, int stars);
 
 }  // namespace pelloran

@@ -14,7 +14,10 @@
 #include "game/menus/click_sound.h"
 #include "game/menus/comfort_panel.h"
 #include "game/menus/world_stars.h"
+#include "game/services/achievements_leaderboard.h"
+#include "game/services/services_host.h"
 #include "game/text/menu_texts.h"
+#include "platform/rating/rate_prompt.h"
 #include "platform/system_language.h"
 #include "platform/web_request.h"
 
@@ -86,6 +89,8 @@ void MainMenuController::reflect(TypeInfo& type) {
       .operation("showWorldSelection2", &M::showWorldSelection2)
       .operation("hideWorldSelection", &M::hideWorldSelection)
       .operation("rateNow", &M::rateNow)
+      .operation("ShowAchievements", &M::ShowAchievements)
+      .operation("ShowLeaderboard", &M::ShowLeaderboard)
       .operation("rateLater", &M::rateLater)
       .operation("Sound", &M::Sound)
       .operation("Mute", &M::Mute)
@@ -224,7 +229,10 @@ void MainMenuController::showWorldSelection2() {
 void MainMenuController::hideWorldSelection() {
   playClick(engine());
   const KeyValueStore& store = engine().store();
-  if (store.hasKey(levelStarsKey(24)) && !store.hasKey(kRatedKey)) {
+  RatePrompt& rating = ServicesHost::of(engine()).rating();
+  // One question a run: the start-up prompt and this one never both ask.
+  if (store.hasKey(levelStarsKey(24)) && !store.hasKey(kRatedKey) && !rating.askedThisRun()) {
+    rating.noteAsked();
     setShown(rateUsPopup, true);
     return;
   }
@@ -260,6 +268,16 @@ void MainMenuController::Mute() {
   engine().store().setInt(kSoundKey, 0);
 }
 
+void MainMenuController::ShowAchievements() {
+  playClick(engine());
+  if (AchievementsLeaderboard* service = AchievementsLeaderboard::Instance.get()) service->ShowAchievement();
+}
+
+void MainMenuController::ShowLeaderboard() {
+  playClick(engine());
+  if (AchievementsLeaderboard* service = AchievementsLeaderboard::Instance.get()) service->ShowLeaderboard(0);
+}
+
 void MainMenuController::showExitPanel() {
   playClick(engine());
   isExitClicked = true;
@@ -280,6 +298,8 @@ void MainMenuController::quit() {
 }
 
 void MainMenuController::update() {
+  // The mute key changes the setting behind the buttons' back: they follow it.
+  setSoundButtons();
   if (!engine().input().backKeyDown() || ComfortPanel::takesBackKey(engine())) return;
   if (isShown(WorldPanel)) {
     setShown(UIComponents, true);

@@ -71,6 +71,9 @@ class MainMenuController : public Component {
   void rateLater();
   void Sound();
   void Mute();
+  /// The game service's achievements and leaderboard screens, through the run's link to it.
+  void ShowAchievements();
+  void ShowLeaderboard();
   void showExitPanel();
   void hideExitPanel();
   void quit();

@@ -30,7 +30,16 @@ void Reset::start() {
 }
 
 void Reset::DefaultZoom() {
-  if (Camera* camera = mainCamera.get()) camera->orthographicSize += kOpeningWidening;
+  Camera* camera = mainCamera.get();
+  if (!camera) return;
+  camera->orthographicSize += kOpeningWidening;
+  widened = true;
+}
+
+float Reset::openingSize() const {
+  const Camera* camera = mainCamera.get();
+  if (!camera) return 0.0f;
+  return camera->orthographicSize + (widened ? 0.0f : kOpeningWidening);
 }
 
 bool Reset::pinchAllowed() const {

@@ -24,12 +24,16 @@ class Reset : public PinchZoomCamera {
 
   /// Widens the zoom once; called by itself shortly after the scene starts.
   void DefaultZoom();
+  /// The camera's size as the level opens: widened, even before the widening has happened.
+  float openingSize() const;
 
   void start() override;
   void fixedUpdate() override;
 
  private:
   bool pinchAllowed() const;
+
+  bool widened = false;
 };
 
 }  // namespace pelloran

@@ -1,5 +1,6 @@
 #include "game/services/achievements_leaderboard.h"
 
+#include <iterator>
 #include <limits>
 
 #include "engine/core/reflector.h"
@@ -13,6 +14,13 @@ namespace pelloran {
 
 namespace {
 const char* flagText(bool value) { return value ? "True" : "False"; }
+
+int clearedLevels(const KeyValueStore& store) {
+  int cleared = 0;
+  for (World world : {World::Forest, World::Desert, World::Snow})
+    for (int level : levelsOfWorld(world)) cleared += store.hasKey(levelStarsKey(level)) ? 1 : 0;
+  return cleared;
+}
 }  // namespace
 
 void AchievementsLeaderboard::reflect(TypeInfo& type) {
@@ -46,6 +54,14 @@ const std::string* AchievementsLeaderboard::named(const std::vector<std::string>
   if (index >= 0 && static_cast<std::size_t>(index) < list.size()) return &list[static_cast<std::size_t>(index)];
   engine().log().line(std::string("ERROR: no ") + what + " " + std::to_string(index) + " in this scene's list");
   return nullptr;
+}
+
+void AchievementsLeaderboard::LevelCleared(bool firstClear) {
+  SubmitLeaderboard(0);
+  if (!firstClear) return;
+  const int cleared = clearedLevels(engine().store());
+  for (int i = 0; i < static_cast<int>(std::size(kLevelsForAchievement)); ++i)
+    if (cleared == kLevelsForAchievement[i]) SubmitAchievement(i);
 }
 
 void AchievementsLeaderboard::SubmitAchievement(int achievementID) {

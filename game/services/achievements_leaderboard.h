@@ -12,8 +12,8 @@ namespace pelloran {
 struct TypeInfo;
 
 /// The link to the game service, kept for the whole run: logs in when created, submits the
-/// achievements and the cumulative score, and opens the service's screens. Its operations are
-/// bound to buttons.
+/// achievements and the cumulative score as levels are cleared, and opens the service's
+/// screens (the main menu's buttons).
 class AchievementsLeaderboard : public Component {
  public:
   static void reflect(TypeInfo& type);
@@ -29,6 +29,12 @@ class AchievementsLeaderboard : public Component {
   std::vector<std::string> allAchievements{"Level10", "Level50"};
   std::vector<std::string> allLeaderboards{"Score"};
 
+  /// Levels cleared at which achievement 0 ("Level10") and 1 ("Level50") are earned.
+  static constexpr int kLevelsForAchievement[] = {10, 50};
+
+  /// A level was cleared: the score goes up, and a first clear that brings the cleared levels
+  /// to 10 or 50 earns that achievement.
+  void LevelCleared(bool firstClear);
   void SubmitAchievement(int achievementID);
   /// Adds 150 to the stored "Score" and submits the new total.
   void SubmitLeaderboard(int leaderboardID);

@@ -63,13 +63,14 @@ class AdScript : public AdButtons {
   /// The scene's level controller, when there is one.
   static GameManager* findGameManager(const Engine& engine);
 
+  /// Network `index` has an ad that makes an offer worth showing.
+  bool offerAdReady(int index) const;
+
   void awake() override;
   void start() override;
   void update() override;
 
  private:
-  /// Network `index` has an ad that makes an offer worth showing.
-  bool offerAdReady(int index) const;
   /// The rewarded network an offer uses: 0, else 1, else -1.
   int offerNetwork() const;
   void playOffer(int network);

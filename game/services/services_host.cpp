@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/core/reflector.h"
+#include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
 #include "game/services/ad_overlay_view.h"
 #include "game/services/game_services_view.h"
@@ -96,10 +97,20 @@ void ServicesHost::build(ServicesSettings settings) {
   servicesView = std::make_unique<GameServicesView>(gameObject(), *services, language);
 }
 
+void ServicesHost::backKeyToTheAd() {
+  // An ad on screen takes the back key first: it closes the ad once its close button shows (a
+  // video early), and never reaches the scene hidden behind the ad.
+  Input& input = engine().input();
+  if (!mediation->overlay() || !input.backKeyDown()) return;
+  mediation->closeOverlay();
+  input.consumeKey(EngineKey::Back);
+}
+
 void ServicesHost::update() {
   if (!mediation) return;
   // Counts this run once; here rather than on creation, since it reads the store.
   ratePrompt->initialize();
+  backKeyToTheAd();
   mediation->update(engine().time().unscaledDeltaTime);
   localNotifications->update();
   services->update();

@@ -62,6 +62,7 @@ class ServicesHost : public Component {
 
  private:
   void build(ServicesSettings settings);
+  void backKeyToTheAd();
   static inline Ref<ServicesHost> instance;
 
   std::unique_ptr<ServiceStore> store;

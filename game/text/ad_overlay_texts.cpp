@@ -107,19 +107,19 @@ constexpr std::array<LocalizedText, kPromotionCount> kPromotionTitles = {{
 
 constexpr std::array<LocalizedText, kPromotionCount> kPromotionBodies = {{
     {
-        "Collect stars in the forest to open 36 more levels under the sun.",                  // English
-        "Récoltez des étoiles dans la forêt pour ouvrir 36 niveaux de plus sous le soleil.",  // French
-        "اجمع النجوم في الغابة لتفتح 36 مستوى آخر تحت الشمس.",                                // Arabic
-        "Verzamel sterren in het bos om 36 extra levels onder de zon te openen.",             // Dutch
-        "Sammle Sterne im Wald, um 36 weitere Level unter der Sonne freizuschalten.",         // German
-        "Raccogli stelle nella foresta per aprire altri 36 livelli sotto il sole.",           // Italian
-        "森で星を集めて、太陽の下の36レベルを開こう。",                                       // Japanese
-        "Zbieraj gwiazdki w lesie, aby otworzyć 36 kolejnych poziomów w słońcu.",             // Polish
-        "Colete estrelas na floresta para abrir mais 36 níveis sob o sol.",                   // Portuguese
-        "Собирайте звёзды в лесу, чтобы открыть ещё 36 уровней под солнцем.",                 // Russian
-        "Reúne estrellas en el bosque para abrir 36 niveles más bajo el sol.",                // Spanish
-        "Güneşin altındaki 36 yeni bölümü açmak için ormanda yıldız topla.",                  // Turkish
-        "在森林中收集星星，开启阳光下的另外36个关卡。",                                       // Chinese
+        "Collect stars in the forest to open 24 more levels under the sun.",                  // English
+        "Récoltez des étoiles dans la forêt pour ouvrir 24 niveaux de plus sous le soleil.",  // French
+        "اجمع النجوم في الغابة لتفتح 24 مستوى آخر تحت الشمس.",                                // Arabic
+        "Verzamel sterren in het bos om 24 extra levels onder de zon te openen.",             // Dutch
+        "Sammle Sterne im Wald, um 24 weitere Level unter der Sonne freizuschalten.",         // German
+        "Raccogli stelle nella foresta per aprire altri 24 livelli sotto il sole.",           // Italian
+        "森で星を集めて、太陽の下の24レベルを開こう。",                                       // Japanese
+        "Zbieraj gwiazdki w lesie, aby otworzyć 24 kolejne poziomy w słońcu.",             // Polish
+        "Colete estrelas na floresta para abrir mais 24 níveis sob o sol.",                   // Portuguese
+        "Собирайте звёзды в лесу, чтобы открыть ещё 24 уровня под солнцем.",                 // Russian
+        "Reúne estrellas en el bosque para abrir 24 niveles más bajo el sol.",                // Spanish
+        "Güneşin altındaki 24 yeni bölümü açmak için ormanda yıldız topla.",                  // Turkish
+        "在森林中收集星星，开启阳光下的另外24个关卡。",                                       // Chinese
     },
     {
         "Slippery planks, frozen bottles: the snow world opens with your stars.",                   // English

@@ -28,7 +28,8 @@ bool AdNetwork::advance(float seconds) {
   // mt19937's output is fixed by the standard; the distributions are not, so scale by hand.
   const double roll = static_cast<double>(random()) / 4294967296.0;
   lastFilled = settings.mayFill(kind) && roll < static_cast<double>(settings.fillRate);
-  loadedFor = 0.0f;
+  // An empty load backs off before it tries again.
+  loadedFor = lastFilled ? 0.0f : -settings.retrySeconds;
   if (lastFilled) {
     loading = false;
     loaded = true;

@@ -9,8 +9,9 @@
 namespace pelloran {
 
 /// One network's loader for one kind of ad: it loads for the network's load time, then fills
-/// or not by its fill rate (drawn from its own seeded random source), and tries again after a
-/// failed load. An ad once shown is used up and the next one starts loading.
+/// or not by its fill rate (drawn from its own seeded random source), and after an empty load
+/// tries again once its back-off has passed. An ad once shown is used up and the next one
+/// starts loading.
 class AdNetwork {
  public:
   AdNetwork(AdNetworkSettings settings, AdFormat format);

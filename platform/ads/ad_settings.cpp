@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 namespace pelloran {
@@ -56,6 +57,7 @@ void readEmptyFormats(const nlohmann::json& object, AdNetworkSettings& network, 
 
 void readNetwork(const nlohmann::json& object, AdNetworkSettings& network, std::vector<std::string>& warnings) {
   readSeconds(object, "loadSeconds", network.loadSeconds, warnings);
+  readSeconds(object, "retrySeconds", network.retrySeconds, warnings);
   readFlag(object, "failToLoad", network.failToLoad, warnings);
   readEmptyFormats(object, network, warnings);
   if (const auto fill = object.find("fillRate"); fill != object.end()) {
@@ -88,6 +90,34 @@ bool AdNetworkSettings::mayFill(AdFormat format) const {
 }
 
 AdSettings AdSettings::defaults() {
+  // Load times, fill rates and back-offs of the order mediated networks show for a small game:
+  // none fills every request, and after an empty load a network backs off for a minute or
+  // more, as real SDKs do. With these, every ad flow of the game happens in a season of play
+  // (tests/game/services/ad_season_test.cpp prints how often).
+  struct Delivered {
+    float loadSeconds;
+    float fillRate;
+    float retrySeconds;
+    std::uint32_t seed;
+  };
+  constexpr Delivered kDelivered[] = {
+      {1.5f, 0.45f, 180.0f, 13},  // AdMob
+      {3.0f, 0.3f, 240.0f, 23},  // EngineAds
+      {3.5f, 0.4f, 60.0f, 37},  // IronSource
+      {2.0f, 0.35f, 60.0f, 41},  // Facebook
+      {2.8f, 0.55f, 30.0f, 53},  // AppLovin
+  };
+  AdSettings settings;
+  for (std::size_t i = 0; i < std::size(kNetworkNames); ++i) {
+    const Delivered& d = kDelivered[i];
+    AdNetworkSettings network{kNetworkNames[i], d.loadSeconds, d.fillRate, false, d.seed};
+    network.retrySeconds = d.retrySeconds;
+    settings.networks.push_back(network);
+  }
+  return settings;
+}
+
+AdSettings AdSettings::alwaysFilling() {
   AdSettings settings;
   std::uint32_t seed = 1;
   float loadSeconds = 1.0f;
@@ -98,8 +128,8 @@ AdSettings AdSettings::defaults() {
   return settings;
 }
 
-AdSettings AdSettings::fromJson(const nlohmann::json& object, std::vector<std::string>& warnings) {
-  AdSettings settings = defaults();
+AdSettings AdSettings::fromJson(const nlohmann::json& object, std::vector<std::string>& warnings, AdSettings base) {
+  AdSettings settings = std::move(base);
   if (!object.is_object()) {
     warnings.push_back("ads: the settings must be an object");
     return settings;

@@ -15,8 +15,8 @@ enum class AdFormat { Interstitial, Rewarded, Banner };
 const char* adFormatName(AdFormat format);
 
 /// How one in-process ad network behaves: how long an ad takes to load, how often a load
-/// fills, whether every load fails, and the seed of its random source (the same seed, the same
-/// run).
+/// fills, how long it waits after a load that did not, whether every load fails, and the seed
+/// of its random source (the same seed, the same run).
 struct AdNetworkSettings {
   std::string name;
   float loadSeconds = 1.0f;
@@ -24,6 +24,8 @@ struct AdNetworkSettings {
   float fillRate = 1.0f;
   bool failToLoad = false;
   std::uint32_t seed = 1;
+  /// Seconds before the next load after one that did not fill (a network's back-off).
+  float retrySeconds = 0.0f;
   /// Formats of which this network has no ads at all, while its others fill (a network may
   /// have videos but no interstitials).
   std::vector<AdFormat> emptyFormats;
@@ -45,11 +47,15 @@ struct AdSettings {
   /// Length of a rewarded video.
   float rewardedSeconds = 10.0f;
 
-  /// Five networks that load in a second or two and always fill.
+  /// The delivered networks: each loads in a few seconds and fills some of its requests, as
+  /// real ones do, backing off after an empty load; seeded, and each unlike the others.
   static AdSettings defaults();
-  /// The defaults with what `object` sets (the "ads" member of the settings file). A member of
-  /// the wrong type or range is skipped with a line in `warnings`.
-  static AdSettings fromJson(const nlohmann::json& object, std::vector<std::string>& warnings);
+  /// Five networks that load in a second or two and always fill (tests, demonstrations).
+  static AdSettings alwaysFilling();
+  /// `base` with what `object` sets (the "ads" member of the settings file). A member of the
+  /// wrong type or range is skipped with a line in `warnings`.
+  static AdSettings fromJson(const nlohmann::json& object, std::vector<std::string>& warnings,
+                             AdSettings base = defaults());
 };
 
 }  // namespace pelloran

@@ -46,7 +46,9 @@ bool RatePrompt::conditionsMet() const {
 }
 
 void RatePrompt::showIfConditionsMet() {
-  if (conditionsMet()) showing = true;
+  if (asked || !conditionsMet()) return;
+  showing = true;
+  asked = true;
 }
 
 void RatePrompt::choose(RateChoice choice) {

@@ -18,8 +18,8 @@ struct RatingSettings {
 enum class RateChoice { RateNow, Later, Never };
 
 /// The rate-prompt package: counts sessions, days since install and the game's custom events,
-/// and asks for a rating once they are all reached. After "rate now" or "never" it never asks
-/// again; "later" starts the counts afresh. Rating opens the store page.
+/// and asks for a rating once they are all reached, at most once a run. After "rate now" or
+/// "never" it never asks again; "later" starts the counts afresh. Rating opens the store page.
 class RatePrompt {
  public:
   RatePrompt(ServiceStore& store, WallClock clock, std::function<void()> openStorePage, RatingSettings settings);
@@ -30,8 +30,12 @@ class RatePrompt {
   void IncreaseCustomEvents();
   /// Every count is reached and the player has neither rated nor said "never".
   bool conditionsMet() const;
-  /// Opens the prompt when conditionsMet(); no callback.
+  /// Opens the prompt when conditionsMet() and nothing has asked in this run; no callback.
   void showIfConditionsMet();
+  /// The player has been asked for a rating in this run, here or by the game's own question.
+  bool askedThisRun() const { return asked; }
+  /// The game asked for a rating in its own words: the prompt keeps quiet for the rest of the run.
+  void noteAsked() { asked = true; }
   /// The prompt is on screen.
   bool dialogShown() const { return showing; }
   /// The player's answer; closes the prompt.
@@ -47,6 +51,7 @@ class RatePrompt {
   RatingSettings settings;
   bool counted = false;
   bool showing = false;
+  bool asked = false;
 };
 
 }  // namespace pelloran

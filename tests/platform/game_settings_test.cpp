@@ -35,7 +35,8 @@ TEST(GameSettings, TheAdsMemberSetsTheNetworks) {
   EXPECT_TRUE(s.ads.noAds);
   ASSERT_EQ(s.ads.networks.size(), 5u);
   EXPECT_TRUE(s.ads.networks[0].failToLoad);
-  EXPECT_FLOAT_EQ(s.ads.networks[4].fillRate, 1.0f) << "out of range: the default stays";
+  EXPECT_FLOAT_EQ(s.ads.networks[4].fillRate, AdSettings::defaults().networks[4].fillRate)
+      << "out of range: the default stays";
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("AppLovin"), std::string::npos);
 }

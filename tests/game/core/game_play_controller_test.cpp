@@ -1,15 +1,19 @@
 // The in-level button bar and pause panel, played on the real level scenes.
 
 #include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/ui_button.h"
 #include "game/core/game_play_controller.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/main_menu_controller.h"
 #include "game/services/services_host.h"
 #include "platform/ads/ad_mediation.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/core/in_level_fixture.h"
 
 namespace pelloran::testing {
@@ -57,6 +61,7 @@ TEST_F(GamePlayControllerTest, PauseStopsTheGameUntilResume) {
 }
 
 TEST_F(GamePlayControllerTest, EveryThirdPauseAcrossLevelsShowsAnInterstitialEveryPauseTheBanner) {
+  ServicesHost::configure(*engine, fillingServices());
   play(2);
   engine.seconds(kAllAdsLoadedSeconds);
   AdMediation& ads = ServicesHost::of(*engine).ads();
@@ -88,7 +93,7 @@ class PausesThroughAReplay : public InLevelCases<bool> {};
 
 TEST_P(PausesThroughAReplay, TheThirdPauseAsksForAnInterstitialUnlessAdsAreOffTheReplayShowsNone) {
   const bool noAds = GetParam();
-  ServicesSettings settings;
+  ServicesSettings settings = fillingServices();
   settings.ads.noAds = noAds;
   ServicesHost::configure(*engine, settings);
   play(2);
@@ -152,6 +157,23 @@ TEST_F(GamePlayControllerTest, MutingClicksAndStopsTheMusicTurningSoundOnDoesNot
   EXPECT_TRUE(soundIconShown());
   engine.frames(1);
   EXPECT_TRUE(forestMusic().isPlaying()) << "the music is back within a frame";
+}
+
+// The mute key and the pause panel's icons agree, so the next tap on an icon does what it shows.
+TEST_F(GamePlayControllerTest, TheMuteKeyTurnsThePausePanelsIconsToo) {
+  play(2);
+  tap(kPauseButton);
+  for (const bool soundAfter : {false, true}) {
+    engine->input().pressKey(EngineKey::Mute);
+    engine.frames(1);
+    EXPECT_EQ(engine->store().getInt(kSoundKey), soundAfter ? 1 : 0);
+    EXPECT_EQ(soundIconShown(), soundAfter);
+    EXPECT_EQ(muteIconShown(), !soundAfter);
+  }
+  engine->input().pressKey(EngineKey::Mute);
+  engine.frames(1);
+  tap(kMuteIcon);  // one tap brings sound back
+  EXPECT_EQ(engine->store().getInt(kSoundKey), 1);
 }
 
 TEST_F(GamePlayControllerTest, ReplayFromThePausePanelPlaysTheLevelAgainWithTheClockRunning) {
@@ -223,6 +245,61 @@ TEST_F(GamePlayControllerTest, ThePausePanelLeadsToTheLevelSelectionOrTheMainMen
   const MainMenuController& menu = *engine->findObjectOfType<MainMenuController>();
   for (int frame = 0; frame < 120 && !menu.WorldPanel->activeSelf(); ++frame) engine.frames(1);
   EXPECT_TRUE(menu.WorldPanel->activeSelf()) << "the main menu opens on the world selection";
+}
+
+class LeavingThePausePanel : public InLevelCases<const char*> {};
+
+// The pause panel's banner goes down whichever way the player leaves, so no menu opens under it.
+TEST_P(LeavingThePausePanel, TakesTheBannerDown) {
+  ServicesHost::configure(*engine, fillingServices());
+  play(3);
+  engine.seconds(kAllAdsLoadedSeconds);
+  AdMediation& ads = ServicesHost::of(*engine).ads();
+  tap(kPauseButton);
+  ASSERT_TRUE(ads.banner());
+  tap(std::string("Level/Canvas/GamePausePanel/Panel/") + GetParam());
+  engine.frames(2);
+  EXPECT_NE(engine->activeSceneName(), "LEVEL3");
+  EXPECT_FALSE(ads.banner());
+}
+
+INSTANTIATE_TEST_SUITE_P(By, LeavingThePausePanel, ::testing::Values("LevelSelection", "Home"));
+
+/// The shown buttons of the scene that lie under the banner, by name.
+std::vector<std::string> buttonsUnderTheBanner(Engine& engine) {
+  std::vector<std::string> covered;
+  GameObject* strip = engine.find("Platform services/Ad banner/Banner");
+  if (!strip) return {"no banner"};
+  const DesignRect banner = UIRect::frameOf(*strip).rect();
+  engine.forEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy() || !o.getComponent<UIButton>() || !o.getComponent<UIRect>()) return;
+    const DesignRect button = UIRect::frameOf(o).rect();
+    const bool apart = banner.max.x <= button.min.x || button.max.x <= banner.min.x || banner.max.y <= button.min.y ||
+                       button.max.y <= banner.min.y;
+    if (!apart) covered.push_back(o.name());
+  });
+  return covered;
+}
+
+// Where a level shows the banner (the pause panel, the result panels), it covers no button.
+TEST_F(GamePlayControllerTest, TheBannerCoversNoButtonOfThePausePanelOrTheResult) {
+  ServicesHost::configure(*engine, fillingServices());
+  play(2);
+  engine.seconds(kAllAdsLoadedSeconds);
+  AdMediation& ads = ServicesHost::of(*engine).ads();
+  tap(kPauseButton);
+  engine.frames(1);  // the banner is drawn from the frame after
+  ASSERT_TRUE(ads.banner());
+  EXPECT_THAT(buttonsUnderTheBanner(*engine), ::testing::IsEmpty()) << "pause panel";
+  tap(kResume);
+  Global::count = Global::target;
+  engine->findObjectOfType<GameManager>()->checkResult();
+  GameScript::isGameOver = true;
+  engine.seconds(1.0f);
+  if (ads.overlay()) ads.closeOverlay();
+  engine.frames(2);
+  ASSERT_TRUE(ads.banner());
+  EXPECT_THAT(buttonsUnderTheBanner(*engine), ::testing::IsEmpty()) << "cleared panel";
 }
 
 class BackKey : public InLevelCases<bool> {};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,7 +17,10 @@
 #include "game/game_app.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/main_menu_controller.h"
+#include "game/services/services_host.h"
 #include "game/text/menu_texts.h"
+#include "platform/rating/rate_prompt.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/local_http_server.h"
 
@@ -42,8 +46,9 @@ class MainMenuTest : public ::testing::Test {
   }
   void TearDown() override { resetGameStatics(); }
 
-  void start(const std::string& configAddress = "") {
+  void start(const std::string& configAddress = "", const std::optional<ServicesSettings>& services = {}) {
     engine = std::make_unique<testing::HeadlessEngine>(withSettings(settingsDir, configAddress));
+    if (services) ServicesHost::configure(**engine, *services);
     (*engine)->addSceneSource([](std::string_view name) -> std::optional<SceneDocument> {
       if (name != kLevelSelectScene) return std::nullopt;
       return SceneDocument{R"({"objects": [{"name": "Levels"}]})", "levels.json", {}};
@@ -181,6 +186,17 @@ TEST_F(MainMenuTest, SoundButtonsStoreTheChoice) {
   EXPECT_TRUE(shown("UIComponents/Sound On"));
 }
 
+TEST_F(MainMenuTest, TheMuteKeyTurnsTheSoundButtonsToo) {
+  start();
+  for (const bool soundAfter : {false, true}) {
+    (*engine)->input().pressKey(EngineKey::Mute);
+    engine->frames(1);
+    EXPECT_EQ(store().getInt(kSoundKey), soundAfter ? 1 : 0);
+    EXPECT_EQ(shown("UIComponents/Sound On"), soundAfter);
+    EXPECT_EQ(shown("UIComponents/Sound Off"), !soundAfter);
+  }
+}
+
 TEST_F(MainMenuTest, BackKeyClosesTheWorldPanelOrAsksBeforeQuitting) {
   start();
   MainMenuController::resetStatics();
@@ -229,7 +245,7 @@ TEST_F(MainMenuTest, EnterPressesThePanelsDefaultButton) {
   EXPECT_EQ((*engine)->activeSceneName(), kLevelSelectScene);
 }
 
-TEST_F(MainMenuTest, TheRatePromptComesAfterLevel24UntilRated) {
+TEST_F(MainMenuTest, TheRatePromptComesAfterLevel24OnceARunUntilRated) {
   start();
   stars({24}, 2);
   Global::fromLevelSelection = true;
@@ -247,6 +263,16 @@ TEST_F(MainMenuTest, TheRatePromptComesAfterLevel24UntilRated) {
   click("UIComponents/Play");
   engine->frames(40);
   click("WorldPanel/Back");
+  EXPECT_FALSE(shown("Rate Popup"));  // asked once this run
+  EXPECT_TRUE(shown("UIComponents"));
+
+  // The next run asks again.
+  resetGameStatics();
+  start();
+  stars({24}, 2);
+  click("UIComponents/Play");
+  engine->frames(40);
+  click("WorldPanel/Back");
   ASSERT_TRUE(shown("Rate Popup"));
   click("Rate Popup/Board/Okay");
   EXPECT_EQ(store().getString(kRatedKey), "Y");
@@ -256,6 +282,22 @@ TEST_F(MainMenuTest, TheRatePromptComesAfterLevel24UntilRated) {
   click("WorldPanel/Back");
   EXPECT_FALSE(shown("Rate Popup"));
   EXPECT_FALSE(shown("WorldPanel"));
+}
+
+TEST_F(MainMenuTest, AfterTheStartUpRatingPromptTheMenuDoesNotAskAgain) {
+  ServicesSettings eager = testing::fillingServices();
+  eager.rating = RatingSettings{0, 0, 0};
+  start("", eager);
+  stars({24}, 2);
+  RatePrompt& rating = ServicesHost::of(**engine).rating();
+  rating.showIfConditionsMet();  // as the splash's ad manager does
+  ASSERT_TRUE(rating.dialogShown());
+  rating.choose(RateChoice::Later);
+  click("UIComponents/Play");
+  engine->frames(40);
+  click("WorldPanel/Back");
+  EXPECT_FALSE(shown("Rate Popup"));
+  EXPECT_TRUE(shown("UIComponents"));
 }
 
 TEST_F(MainMenuTest, RemoteConfigurationIsAppliedOnlyWhenItFits) {

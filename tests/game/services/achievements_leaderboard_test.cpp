@@ -8,6 +8,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "game/services/achievements_leaderboard.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -114,6 +115,46 @@ TEST(AchievementsLeaderboard, SubmissionResultsAreLoggedByName) {
   AchievementsLeaderboard::Instance->AchievementSUbmitted(false, GameServicesResult::AchievementAlreadySubmitted);
   EXPECT_EQ(run.logged("ERROR: Achivement failed to submit: AchievementAlreadySubmitted"), 1);
   EXPECT_EQ(run.logged("Submit achievement result: False message:AchievementAlreadySubmitted"), 1);
+}
+
+// The link comes with the splash and lives through the run: a clear scores once, and the tenth
+// level cleared earns its achievement.
+TEST_F(ServicesLevelTest, ClearingLevelsScoresAndTheTenthClearEarnsItsAchievement) {
+  configure(withEmptyNetworks({}));
+  ASSERT_TRUE(engine->loadSceneNow("Splash")) << engine->lastSceneError();
+  engine.frames(2);
+  for (int level : {3, 4, 5, 6, 7, 8, 9, 10, 11}) engine->store().setInt(levelStarsKey(level), 1);
+  GameServices& services = ServicesHost::of(*engine).gameServices();
+  const auto unlocked = [&](const std::string& name) {
+    for (const AchievementRecord& a : services.achievements())
+      if (a.name == name) return a.unlocked;
+    return false;
+  };
+  play(2, "level2_clear.txt", [&] { return engine->store().hasKey(levelStarsKey(2)); });
+  ASSERT_TRUE(AchievementsLeaderboard::Instance) << "still there from the splash";
+  engine.seconds(6.0f);  // the later result check scores nothing more
+  EXPECT_EQ(engine->store().getInt(kScoreKey), AchievementsLeaderboard::kScorePerSubmission);
+  EXPECT_EQ(services.leaderboard("Score").submissions, 1);
+  EXPECT_EQ(services.leaderboard("Score").latest, AchievementsLeaderboard::kScorePerSubmission);
+  EXPECT_TRUE(unlocked("Level10"));
+  EXPECT_FALSE(unlocked("Level50"));
+}
+
+TEST_F(ServicesLevelTest, TheMainMenuOpensTheAchievementsAndTheLeaderboard) {
+  configure(fillingServices());
+  ASSERT_TRUE(engine->loadSceneNow(kMainMenuScene)) << engine->lastSceneError();
+  engine.frames(2);
+  GameServices& services = ServicesHost::of(*engine).gameServices();
+  const auto press = [&](const char* button) {
+    engine->find("Canvas/UIComponents/" + std::string(button))->getComponent<UIButton>()->click();
+    engine.frames(1);
+  };
+  press("Achievements");
+  EXPECT_EQ(services.screen(), GameServices::Screen::Achievements);
+  services.closeScreen();
+  press("Leaderboard");
+  EXPECT_EQ(services.screen(), GameServices::Screen::Leaderboard);
+  EXPECT_EQ(services.screenLeaderboard(), "Score");
 }
 
 }  // namespace

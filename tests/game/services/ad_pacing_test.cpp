@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -97,7 +98,7 @@ TEST_F(ServicesLevelTest, WithNoInterstitialTheDecisionRevealsTheButtonsAndNotes
 }
 
 TEST_F(ServicesLevelTest, TheDecisionIsTakenOncePerLevel) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.seconds(kAllLoadedSeconds);
   Global::AdGap1 = 0.0f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/notifications/local_notifications.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -17,6 +18,7 @@ class AdScriptLevelTest : public ServicesLevelTest {
 };
 
 TEST_F(AdScriptLevelTest, ClearedLevelShowsEveryResultButtonOnceItIsOver) {
+  configure(fillingServices());
   clearLevel2();
   GameManager& cleared = level();
   for (const Ref<GameObject>* button : {&cleared.retry, &cleared.menu, &cleared.failMenu, &cleared.failRetry})

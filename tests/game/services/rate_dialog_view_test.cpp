@@ -10,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "game/text/rate_prompt_texts.h"
 #include "platform/rating/rate_prompt.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -24,7 +25,7 @@ class RateDialogTest : public ::testing::Test {
     resetGameStatics();
     engine = std::make_unique<HeadlessEngine>(config());
     prepareGame(**engine);
-    ServicesSettings settings;
+    ServicesSettings settings = fillingServices();
     settings.rating = RatingSettings{3, 1, 0};
     ServicesHost::configure(**engine, settings);
     (*engine)->store().setInt("rating.since", (*engine)->store().getInt("rating.since", today()) - days);

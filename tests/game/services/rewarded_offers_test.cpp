@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/pop_up_manager.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -80,8 +81,37 @@ TEST_F(ServicesLevelTest, NoOfferWithoutAVideoOnTheFirstTwoNetworks) {
   EXPECT_EQ(GameManager::gameState, GameState::Playing);
 }
 
+struct ExtraBallCase {
+  const char* name;
+  std::vector<std::string> empty;
+  bool offered;
+};
+
+void PrintTo(const ExtraBallCase& c, std::ostream* out) { *out << c.name; }
+
+class ExtraBallOffer : public ServicesLevelTest, public ::testing::WithParamInterface<ExtraBallCase> {};
+
+// The offer needs an ad to show: the first network's, or an interstitial of the second.
+TEST_P(ExtraBallOffer, ShowsWhenTheFirstOrSecondNetworkHasAnAd) {
+  const ExtraBallCase& c = GetParam();
+  configure(withEmptyNetworks(c.empty));
+  loadLevel(2);
+  engine.seconds(kAllLoadedSeconds);
+  ASSERT_EQ(GameManager::gameState, GameState::Playing);
+  Global::count = Global::target - 1;
+  level().checkResult();
+  EXPECT_EQ(shown(level().rewardCanvas), c.offered);
+  EXPECT_EQ(shown(level().gameFailed), !c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, ExtraBallOffer,
+                         ::testing::Values(ExtraBallCase{"firstNetworkReady", {}, true},
+                                           ExtraBallCase{"onlyTheSecondsInterstitial", {"AdMob"}, true},
+                                           ExtraBallCase{"neither", {"AdMob", "EngineAds"}, false}),
+                         [](const ::testing::TestParamInfo<ExtraBallCase>& param) { return std::string(param.param.name); });
+
 TEST_F(ServicesLevelTest, VideoOutcomeSetsTheLevelState) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.frames(1);
   struct Row {
@@ -101,7 +131,7 @@ TEST_F(ServicesLevelTest, VideoOutcomeSetsTheLevelState) {
 }
 
 TEST_F(ServicesLevelTest, ContinueVideoGoesOnToTheNextLevelEvenWhenClosedEarly) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.frames(1);
   ASSERT_TRUE(PopUpManager::continueVideoPup);
@@ -117,7 +147,7 @@ TEST_F(ServicesLevelTest, ContinueVideoGoesOnToTheNextLevelEvenWhenClosedEarly) 
 
 // After the last level it opens the level selection, as the next-level button does.
 TEST_F(ServicesLevelTest, ContinueVideoFollowsThePlayOrderOfTheWorlds) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   for (const auto& [finished, next] : {std::pair{150, "LEVEL13"}, std::pair{224, "LEVEL25"}, std::pair{12, "LEVEL113"},
                                        std::pair{36, kLevelSelectScene}}) {
     loadLevel(2);

@@ -12,6 +12,7 @@
 #include "game/services/implementation.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/rating/rate_prompt.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace pelloran::testing {
@@ -28,7 +29,7 @@ class SecondaryAdsTest : public ServicesLevelTest {
 };
 
 TEST_F(SecondaryAdsTest, LaunchInterstitialOnTheFirstMainMenuOnlyEvenWhenNoneWasReady) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadMenu();
   engine.frames(1);
   EXPECT_FALSE(Global::isFirstTime);
@@ -42,7 +43,7 @@ TEST_F(SecondaryAdsTest, LaunchInterstitialOnTheFirstMainMenuOnlyEvenWhenNoneWas
 }
 
 TEST_F(SecondaryAdsTest, LaunchInterstitialShowsTheFirstNetworkWhenItIsReady) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   ASSERT_TRUE(engine->loadSceneFromText("Splash", R"({"objects": [{"template": "AdScript"}]})", "splash.json"));
   engine.seconds(kAllLoadedSeconds);
   loadMenu();
@@ -51,8 +52,32 @@ TEST_F(SecondaryAdsTest, LaunchInterstitialShowsTheFirstNetworkWhenItIsReady) {
   EXPECT_EQ(ads().overlay()->network, "AdMob");
 }
 
+// Escape over the launch ad closes the ad; only the next one asks whether to quit.
+TEST_F(SecondaryAdsTest, TheBackKeyClosesTheLaunchAdBeforeTheMenuBehindIt) {
+  configure(withEmptyNetworks({}));
+  ASSERT_TRUE(engine->loadSceneFromText("Splash", R"({"objects": [{"template": "AdScript"}]})", "splash.json"));
+  engine.seconds(kAllLoadedSeconds);
+  ASSERT_TRUE(engine->loadSceneNow(kMainMenuScene)) << engine->lastSceneError();
+  engine.frames(1);
+  ASSERT_TRUE(ads().overlay());
+  const auto exitAsked = [&] { return engine->find("Canvas")->findPath("Exit Panel")->activeInHierarchy(); };
+  const auto back = [&] {
+    engine->input().pressBack();
+    engine.frames(2);
+  };
+  back();
+  EXPECT_TRUE(ads().overlay()) << "its close button is not up yet";
+  EXPECT_FALSE(exitAsked());
+  engine.seconds(1.2f);
+  back();
+  EXPECT_FALSE(ads().overlay());
+  EXPECT_FALSE(exitAsked());
+  back();
+  EXPECT_TRUE(exitAsked());
+}
+
 TEST_F(SecondaryAdsTest, LaunchWithoutAnAdControllerLeavesTheFlagClear) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadMenu(R"({"objects": [{"name": "Launch", "components": [{"type": "AdLaunch"}]}]})");
   engine.frames(2);
   EXPECT_FALSE(Global::isFirstTime);
@@ -60,7 +85,7 @@ TEST_F(SecondaryAdsTest, LaunchWithoutAnAdControllerLeavesTheFlagClear) {
 }
 
 TEST_F(SecondaryAdsTest, SkipVideoButtonHidesTheBannerThenOffersTheSkip) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   engine.seconds(kAllLoadedSeconds);
   CallAds& buttons = engine->createObject("Buttons").addComponent<CallAds>();
@@ -76,7 +101,7 @@ TEST_F(SecondaryAdsTest, SkipVideoButtonHidesTheBannerThenOffersTheSkip) {
 }
 
 TEST_F(SecondaryAdsTest, AdsManagerVideoGrantsNothingAndItsBannerIsAtTheTop) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   loadLevel(2);
   AdsManager& manager = engine->createObject("Ads manager").addComponent<AdsManager>();
   engine.seconds(kAllLoadedSeconds);
@@ -96,7 +121,7 @@ TEST_F(SecondaryAdsTest, AdsManagerVideoGrantsNothingAndItsBannerIsAtTheTop) {
 }
 
 TEST_F(SecondaryAdsTest, TheGameStartAsksForARatingWhenItMayAndKeepsOneStartUpReminder) {
-  ServicesSettings settings;
+  ServicesSettings settings = fillingServices();
   settings.rating = RatingSettings{1, 0, 0};
   configure(settings);
   ASSERT_TRUE(engine->loadSceneNow("Splash")) << engine->lastSceneError();
@@ -144,7 +169,7 @@ TEST_F(ImplementationTest, ButtonsFollowTheAdsAndAWatchedVideoPaysCoins) {
 }
 
 TEST_F(ImplementationTest, PanelButtonsCallThePackage) {
-  configure(ServicesSettings{});
+  configure(fillingServices());
   ASSERT_TRUE(engine->loadSceneNow("Implementation")) << engine->lastSceneError();
   engine.seconds(kAllLoadedSeconds);
   button("First network").click();

@@ -21,6 +21,7 @@
 #include "game/services/ad_script.h"
 #include "game/services/services_host.h"
 #include "platform/ads/ad_mediation.h"
+#include "tests/game/services/filling_services.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran::testing {
@@ -36,7 +37,7 @@ inline bool shown(const Ref<GameObject>& object) { return object && object->acti
 
 /// Settings whose networks, by name, never fill.
 inline ServicesSettings withEmptyNetworks(const std::vector<std::string>& empty) {
-  ServicesSettings settings;
+  ServicesSettings settings = fillingServices();
   settings.ads.rewardedSeconds = 2.0f;
   settings.ads.interstitialCloseSeconds = 1.0f;
   for (AdNetworkSettings& network : settings.ads.networks)

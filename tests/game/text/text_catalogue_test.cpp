@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
+#include "game/core/levels.h"
+#include "game/text/ad_overlay_texts.h"
 #include "game/text/menu_texts.h"
 #include "game/text/prompt_texts.h"
 #include "game/text/result_texts.h"
@@ -33,6 +36,15 @@ TEST(ResultTexts, LevelClearedInEveryLanguage) {
   for (const TextCase& c : cases) {
     EXPECT_EQ(levelClearedText(c.language), c.expected) << static_cast<int>(c.language);
     EXPECT_EQ(levelClearedTextForLevel(c.language, 35), c.expected) << static_cast<int>(c.language);
+  }
+}
+
+// The launch ad's first promotion names how many levels the desert opens.
+TEST(AdOverlayTexts, TheDesertPromotionCountsTheDesertsLevels) {
+  const std::string desertLevels = std::to_string(levelsOfWorld(World::Desert).size());
+  for (std::size_t i = 0; i < kCatalogueLanguageCount; ++i) {
+    const std::string_view body = promotionBodyText(static_cast<CatalogueLanguage>(i), 0);
+    EXPECT_NE(body.find(desertLevels), std::string_view::npos) << i << ": " << body;
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 /// A mediation package with a frame counter the test turns, one frame per update.
 struct Ads {
-  explicit Ads(AdSettings settings = AdSettings::defaults())
+  explicit Ads(AdSettings settings = AdSettings::alwaysFilling())
       : mediation(std::move(settings), [this] { return frame; }, [](const std::string&) {}) {
     mediation.initialize();
   }
@@ -25,7 +25,7 @@ struct Ads {
 
 AdSettings settingsWith(const char* json) {
   std::vector<std::string> warnings;
-  AdSettings settings = AdSettings::fromJson(nlohmann::json::parse(json), warnings);
+  AdSettings settings = AdSettings::fromJson(nlohmann::json::parse(json), warnings, AdSettings::alwaysFilling());
   EXPECT_TRUE(warnings.empty()) << warnings.front();
   return settings;
 }
@@ -44,7 +44,7 @@ TEST(AdMediation, AdapterListsKeepTheirFixedOrder) {
 }
 
 TEST(AdMediation, NetworksLoadAfterTheirLoadTimeAndOnlyOnceInitialised) {
-  AdMediation idle(AdSettings::defaults(), [] { return 0L; }, {});
+  AdMediation idle(AdSettings::alwaysFilling(), [] { return 0L; }, {});
   idle.update(10.0f);
   EXPECT_FALSE(idle.isInterstitialAvailable(0));
 
@@ -60,7 +60,7 @@ TEST(AdMediation, NetworksLoadAfterTheirLoadTimeAndOnlyOnceInitialised) {
 
 TEST(AdMediation, FillRateIsDrawnFromTheSeedAndFailingNetworksNeverFill) {
   const auto fills = [](std::uint32_t seed) {
-    AdSettings settings = AdSettings::defaults();
+    AdSettings settings = AdSettings::alwaysFilling();
     settings.networks[0].fillRate = 0.5f;
     settings.networks[0].seed = seed;
     settings.networks[0].loadSeconds = 1.0f;
@@ -182,7 +182,7 @@ TEST(AdSettings, WrongMembersAreSkippedWithAWarning) {
   EXPECT_EQ(settings.networks[3].emptyFormats, std::vector<AdFormat>{AdFormat::Banner}) << "the known one is kept";
   EXPECT_FALSE(settings.noAds);
   EXPECT_EQ(settings.rewardedSeconds, AdSettings::defaults().rewardedSeconds);
-  EXPECT_EQ(settings.networks[0].fillRate, 1.0f);
+  EXPECT_EQ(settings.networks[0].fillRate, AdSettings::defaults().networks[0].fillRate);
 }
 
 }  // namespace
