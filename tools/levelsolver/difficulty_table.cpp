@@ -135,7 +135,13 @@ std::vector<CurvePoint> curveOfTable(const std::string& table, const std::string
 std::string tableFigures(const std::vector<CurvePoint>& points, const std::string& contentDir) {
   std::vector<LevelLayout> layouts;
   for (int level : levelsInPlayOrder()) layouts.push_back(readLayout(contentDir, level));
-  return "\n" + describe(measureCurve(points)) + "\n" + describeLikeness(likenessOfEveryPair(layouts));
+  // Appended piece by piece: `"\n" + describe(...)` trips GCC 12's -Wrestrict at -O3 inside
+  // std::operator+(const char*, std::string&&), where nothing overlaps (GCC bug 105329).
+  std::string figures = "\n";
+  figures += describe(measureCurve(points));
+  figures += '\n';
+  figures += describeLikeness(likenessOfEveryPair(layouts));
+  return figures;
 }
 
 }  // namespace pelloran::levelsolver

@@ -47,7 +47,10 @@ int readPitchClass(std::string_view text, std::size_t& at) {
 
 double readNumber(std::string_view text) {
   // from_chars for double is exact and locale-free; a leading '.' is allowed for brevity.
-  const std::string padded = text.front() == '.' ? "0" + std::string(text) : std::string(text);
+  // Built by appending: `"0" + std::string(text)` trips GCC 12's -Wrestrict at -O3 inside
+  // std::operator+(const char*, std::string&&), where nothing overlaps (GCC bug 105329).
+  std::string padded = text.front() == '.' ? "0" : "";
+  padded += text;
   double value = 0.0;
   [[maybe_unused]] const auto result =
       std::from_chars(padded.data(), padded.data() + padded.size(), value);

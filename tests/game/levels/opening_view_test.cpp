@@ -2,12 +2,12 @@
 // piece and bottle lies inside the view as it stands at the first frame the ball can be pulled,
 // or inside a view the camera rested on before then (the opening pan's).
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "engine/physics/shape_colliders.h"
@@ -34,7 +34,8 @@ std::vector<int> existingLevels() {
   std::vector<int> levels;
   for (World world : {World::Forest, World::Desert, World::Snow})
     for (int level : levelsOfWorld(world))
-      if (std::filesystem::exists(std::string(PELLORAN_CONTENT_DIR) + "/levels/" + std::to_string(level) + ".json"))
+      if (std::filesystem::exists(std::string(PELLORAN_CONTENT_DIR) + "/levels/" +
+                                  std::to_string(level) + ".json"))
         levels.push_back(level);
   return levels;
 }
@@ -112,16 +113,23 @@ TEST_P(OpeningView, ShowsEveryPieceAndBottleBeforeTheFirstPull) {
     if (seen[i]) continue;
     WorldRect bounds;
     drawnBounds(structure[i].get(), bounds);
-    ADD_FAILURE() << "level " << level << ": " << structure[i]->name() << " at x " << bounds.min.x << " to "
-                  << bounds.max.x << ", y " << bounds.min.y << " to " << bounds.max.y
-                  << " never in view before the first pull (frame " << frame << ", view x " << last.min.x << " to "
-                  << last.max.x << ", y " << last.min.y << " to " << last.max.y << ")";
+    ADD_FAILURE() << "level " << level << ": " << structure[i]->name() << " at x " << bounds.min.x
+                  << " to " << bounds.max.x << ", y " << bounds.min.y << " to " << bounds.max.y
+                  << " never in view before the first pull (frame " << frame << ", view x "
+                  << last.min.x << " to " << last.max.x << ", y " << last.min.y << " to "
+                  << last.max.y << ")";
   }
   resetGameStatics();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, OpeningView, ::testing::ValuesIn(existingLevels()),
-                         [](const ::testing::TestParamInfo<int>& param) { return "L" + std::to_string(param.param); });
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           // Appended: `"L" + std::to_string(...)` trips GCC 12's -Wrestrict at -O3
+                           // (GCC bug 105329), where nothing overlaps.
+                           std::string name = "L";
+                           name += std::to_string(param.param);
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace pelloran::testing
