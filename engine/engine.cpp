@@ -440,12 +440,16 @@ void Engine::runFrame(std::optional<float> realSeconds) {
 
   runPendingStarts();
   runFixedSteps();
+  // Before the frame's calls, so what follows a body (the camera, the parallax) follows it as shown.
+  const bool blending = settings.blendPhysicsPoses.value_or(!settings.headless);
+  if (blending) physicsWorld->showBlendedPoses((clock.time - clock.fixedTime) / clock.fixedDeltaTime);
   clock.deltaTime = scaled;
   callUpdates(updateList, &Component::update);
   timers.update(clock.time, clock.frameCount);
   tweenManager->update(scaled);
   callUpdates(lateUpdateList, &Component::lateUpdate);
   sceneRenderer->draw();
+  if (blending) physicsWorld->restoreStepPoses();
   endFrame();
   ++clock.frameCount;
 }

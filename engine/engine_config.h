@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pelloran {
@@ -49,6 +50,10 @@ struct EngineConfig {
   /// Where the window's size and full-screen state are kept between sessions; empty: not kept.
   std::string windowMemoryFile;
   bool debugPhysics = false;
+  /// In a frame between two physics steps, show the bodies that far between their poses before
+  /// and after the last step, so every frame moves (the physics is the same). Unset: in a
+  /// window yes, headless no (tests and tools see the steps as they are).
+  std::optional<bool> blendPhysicsPoses;
   /// Keep the debug log out of stderr (tests).
   bool quietLog = false;
 };
