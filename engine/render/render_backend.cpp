@@ -125,8 +125,11 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterC
       // reading in SDL's video start takes a lock, some 10 ms more there.
       if (windowOpened) windowOpened();
       if (sdlWindow) {
-        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+        // Vertical sync where the driver has it (SDL_RENDER_VSYNC=0 turns it off); else paced.
+        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info{};
+        vsyncOn = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       }
       if (!renderer) {
         log.line(std::string("render: no window (") + SDL_GetError() + "), drawing off screen");
@@ -199,6 +202,13 @@ void RenderBackend::setWindowSize(int width, int height) {
 std::string RenderBackend::name() const {
   SDL_RendererInfo info{};
   return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+void RenderBackend::presentFrame(int framesPerSecond) {
+  if (!sdlWindow) return;
+  if (!vsyncOn) waitForSlot(framesPerSecond);
+  SDL_RenderPresent(renderer);
+  ++presented;
 }
 
 // ---------------------------------------------------------------------------------------------

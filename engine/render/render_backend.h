@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/frame_pacer.h"
 #include "engine/render/heap_warmup.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/render_types.h"
@@ -53,6 +54,20 @@ class RenderBackend {
   std::pair<int, int> windowSize() const;
   /// The SDL renderer's name ("opengl", "software", …), empty without one.
   std::string name() const;
+  /// Shows the frame drawn in the window: at once where vertical sync paces the presents, else
+  /// at its slot of `framesPerSecond`.
+  void presentFrame(int framesPerSecond);
+  /// The driver waits for the display's refresh at each present.
+  bool vsync() const { return vsyncOn; }
+  /// Frames presented in the window.
+  long framesPresented() const { return presented; }
+  /// Sleeps until the next slot of `framesPerSecond`, as an unsynchronised present would.
+  void waitForSlot(int framesPerSecond) {
+    pacer.setRate(framesPerSecond);
+    pacer.waitForSlot();
+  }
+  /// Seconds the last present waited for its slot (0 under vertical sync).
+  double lastPaceWaitSeconds() const { return pacer.lastWaitSeconds(); }
 
   ViewMapping view;
 
@@ -148,6 +163,9 @@ class RenderBackend {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool videoStarted = false;
+  bool vsyncOn = false;
+  FramePacer pacer;
+  long presented = 0;
   /// Logged once: a refused geometry call would otherwise repeat every frame.
   bool geometryFailed = false;
   std::vector<SDL_Texture*> textures;

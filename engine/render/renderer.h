@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -56,6 +57,15 @@ class Renderer {
   void present();
   /// Draws the scene into the render target now, without showing it.
   void renderFrame();
+  /// Frames shown in the window so far (by this renderer or any drawing into its window).
+  long framesShown() const;
+  /// Sleeps until the next frame's slot: for a frame that showed nothing, so the loop still
+  /// keeps the frame rate.
+  void waitForNextFrame();
+  /// Seconds the last frame shown waited for its slot before it was shown (0 under vertical sync).
+  double lastPresentWaitSeconds() const;
+  /// The window's presents wait for the display's refresh.
+  bool vsync() const;
   /// Output size in design pixels: always the design size, 1280 × 720.
   Vec2 screenSize() const { return Vec2(1280.0f, 720.0f); }
   /// A window point (SDL window coordinates, origin top-left) to design pixels (origin bottom-left).
@@ -134,6 +144,8 @@ class Renderer {
     Drawable* drawable = nullptr;
   };
   void updateView();
+  /// A digest of everything the frame would draw, or nullopt when a drawable cannot give one.
+  std::optional<std::uint64_t> frameSignature();
   void handleWindowEvent(int event);
 
   Engine& engine;
@@ -157,7 +169,12 @@ class Renderer {
   FrameStats stats;
   float labelScale = 1.0f;
   bool minimised = false;
+  bool hidden = false;
   bool focused = true;
+  /// The window lost what it showed (exposed, resized, restored): draw the next frame anyway.
+  bool redrawNeeded = true;
+  /// The digest of the frame on screen, nullopt when it had none.
+  std::optional<std::uint64_t> shownSignature;
 };
 
 }  // namespace pelloran
