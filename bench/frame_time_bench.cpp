@@ -2,9 +2,10 @@
 // each frame timed and put in a phase (aiming, flight, shattering, result, zoom), with the time
 // from one SDL_RenderPresent to the next, the share of frames over 16.7 ms and the still frames
 // in flight (ball and camera where the frame before left them). Then the control: bare SDL in a
-// window of the same size, filling per frame as many screens as the game's frame did, paced the same.
+// window of the same size, filling per frame as many screens as the game's frame did (fill: the
+// mean screens of pixels a frame filled), paced the same.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_frame_time_bench [WxH] [--vsync] [LEVEL…]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_frame_time_bench [WxH] [--vsync] [--stepped] [LEVEL…]
 //
 // Game frames advance by a fixed 1/60 s, so a recording replays as it does headless. Without
 // --vsync the window's vertical sync is off, so a frame's work is timed apart from its wait.
@@ -27,6 +28,7 @@
 #include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_pacer.h"
 #include "engine/render/renderer.h"
@@ -67,6 +69,8 @@ constexpr long kFrameLimit = 120 * 60;
 constexpr long kResultFrames = 240;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kBudgetMs = 1000.0 / 60.0;
+/// World units a second past which a ball's body counts as moving.
+constexpr float kMovingSpeed = 0.05f;
 
 struct Frame {
   Phase phase = kOther;
@@ -91,8 +95,12 @@ std::string recordingText(int level) {
 
 std::filesystem::path benchFolder(const char* name) { return std::filesystem::temp_directory_path() / name; }
 
+/// --stepped: the bodies shown as the physics steps left them, not blended between two steps.
+bool shownStepped = false;
+
 EngineConfig windowConfig() {
   EngineConfig c;
+  c.blendPhysicsPoses = !shownStepped;
   c.quietLog = true;
   c.dataDir = benchFolder("pelloran-frame-time-bench").string();
   c.cacheDir = benchFolder("pelloran-frame-time-bench-cache").string();
@@ -117,13 +125,19 @@ struct View {
   Vec3 ball{0.0f};
   Vec3 camera{0.0f};
   float zoom = 0.0f;
-  bool operator==(const View&) const = default;
+  /// The ball's body is moving: a frame that shows it where the last one did is a still frame.
+  bool ballMoving = false;
+  bool samePlace(const View& o) const { return ball == o.ball && camera == o.camera && zoom == o.zoom; }
 };
 
 View viewOf(const Engine& engine) {
   View v;
   if (const SlingShot* sling = SlingShot::inScene(engine))
-    if (const GameObject* ball = sling->birdToThrow.get()) v.ball = ball->transform().worldPosition();
+    if (const GameObject* ball = sling->birdToThrow.get()) {
+      v.ball = ball->transform().worldPosition();
+      const Rigidbody2D* body = ball->getComponent<Rigidbody2D>();
+      v.ballMoving = body && glm::length(body->velocity()) > kMovingSpeed;
+    }
   if (const Camera* camera = Camera::main(engine)) {
     v.camera = camera->transform().worldPosition();
     v.zoom = camera->orthographicSize;
@@ -205,7 +219,7 @@ void playLevel(Engine& engine, int level, Run& out) {
               : steady == SlingshotState::BirdFlying ? kFlight
               : steady == SlingshotState::UserPulling ? kAiming
                                                       : kOther;
-    f.still = f.phase == kFlight && now == before;
+    f.still = f.phase == kFlight && now.ballMoving && now.samePlace(before);
     before = now;
     out.frames.push_back(f);
   }
@@ -236,30 +250,32 @@ double percentile(std::vector<double> values, double p) {
   return values[at];
 }
 
-void printRow(const char* name, const std::vector<double>& work, const std::vector<double>& present, int still) {
+void printRow(const char* name, const std::vector<double>& work, const std::vector<double>& present, int still, double fill) {
   const long over = std::count_if(work.begin(), work.end(), [](double ms) { return ms > kBudgetMs; });
-  std::printf("%-11s %5zu  %6.1f %6.1f %6.1f %6.1f  %5.1f %%   %6.1f %6.1f %6.1f %6.1f  %4d\n", name, work.size(),
+  std::printf("%-11s %5zu  %6.1f %6.1f %6.1f %6.1f  %5.1f %%   %6.1f %6.1f %6.1f %6.1f  %5d  %4.1f\n", name, work.size(),
               percentile(work, 0.5), percentile(work, 0.95), percentile(work, 0.99), percentile(work, 1.0),
               work.empty() ? 0.0 : 100.0 * static_cast<double>(over) / static_cast<double>(work.size()),
               percentile(present, 0.5), percentile(present, 0.95), percentile(present, 0.99),
-              percentile(present, 1.0), still);
+              percentile(present, 1.0), still, fill);
 }
 
 void report(const char* title, const Run& run) {
   std::printf("\n%s (%s)\n", title, run.backend.c_str());
-  std::printf("%-11s %5s  %6s %6s %6s %6s  %7s   %6s %6s %6s %6s  %4s\n", "phase", "frames", "p50", "p95", "p99",
-              "max", ">16.7", "pp50", "pp95", "pp99", "ppmax", "still");
+  std::printf("%-11s %5s  %6s %6s %6s %6s  %7s   %6s %6s %6s %6s  %5s  %4s\n", "phase", "frames", "p50", "p95", "p99",
+              "max", ">16.7", "pp50", "pp95", "pp99", "ppmax", "still", "fill");
   for (int p = 0; p < kPhaseCount; ++p) {
     std::vector<double> work;
     std::vector<double> present;
     int still = 0;
+    double fill = 0.0;
     for (const Frame& f : run.frames) {
       if (f.phase != p) continue;
+      fill += f.overdraw;
       work.push_back(f.workMs);
       if (f.presentMs > 0.0) present.push_back(f.presentMs);
       still += f.still ? 1 : 0;
     }
-    if (!work.empty()) printRow(kPhaseNames[p], work, present, still);
+    if (!work.empty()) printRow(kPhaseNames[p], work, present, still, fill / static_cast<double>(work.size()));
   }
 }
 
@@ -317,6 +333,10 @@ int run(int argc, char** argv) {
       vsync = true;
       continue;
     }
+    if (std::string(argv[i]) == "--stepped") {
+      shownStepped = true;
+      continue;
+    }
     if (std::sscanf(argv[i], "%dx%d", &width, &height) == 2) continue;
     levels.push_back(std::atoi(argv[i]));
   }
@@ -339,7 +359,8 @@ int run(int argc, char** argv) {
   }
   std::printf("frame-time bench, %d x %d, levels", width, height);
   for (int level : levels) std::printf(" %d", level);
-  std::printf("; frame work and present-to-present (pp), ms; vertical sync %s\n", vsync ? "asked" : "off");
+  std::printf("; frame work and present-to-present (pp), ms; vertical sync %s; bodies shown %s\n",
+              vsync ? "asked" : "off", shownStepped ? "as stepped" : "blended");
   report("game", game);
   presents.clear();
   report("bare SDL filling the same screens", bareControl(width, height, game));

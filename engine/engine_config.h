@@ -54,6 +54,10 @@ struct EngineConfig {
   /// and after the last step, so every frame moves (the physics is the same). Unset: in a
   /// window yes, headless no (tests and tools see the steps as they are).
   std::optional<bool> blendPhysicsPoses;
+  /// A sprite drawn at a size it has no raster for yet, having one at another size, is drawn
+  /// from that one scaled while the right one is made on a worker, and sharp from the frame it
+  /// is ready. Unset: in a window yes, headless no (every picture drawn from the right rasters).
+  std::optional<bool> drawNearestRaster;
   /// Keep the debug log out of stderr (tests).
   bool quietLog = false;
 };

@@ -70,6 +70,7 @@ Renderer::Renderer(Engine& e, const std::function<void()>& windowOpened)
   addDrawable(*fragments);
   debugLines->engine = &engine;
   addDrawable(*debugLines);
+  ownBackend->setDrawNearestWhileMaking(e.config().drawNearestRaster.value_or(!e.config().headless));
 }
 
 Renderer::~Renderer() = default;
@@ -210,11 +211,19 @@ void Renderer::updateView() {
 void Renderer::draw() {
   // Minimised or hidden, nothing is seen; a frame that would draw what is shown is not drawn again.
   if (backend != ownBackend.get() || !backend->hasWindow() || minimised || hidden) return;
+  landSharperRasters();
   const std::optional<std::uint64_t> digest = frameSignature();
   if (digest && digest == shownSignature && !redrawNeeded) return;
   present();
   shownSignature = digest;
   redrawNeeded = false;
+}
+
+void Renderer::landSharperRasters() {
+  // What was drawn, and kept, from the nearest rasters is drawn again from the right ones.
+  if (!backend->landRastersMadeAhead()) return;
+  backdrop->forget();
+  redrawNeeded = true;
 }
 
 std::optional<std::uint64_t> Renderer::frameSignature() {
@@ -260,6 +269,7 @@ bool Renderer::vsync() const { return backend->vsync(); }
 void Renderer::renderFrame() {
   SDL_Renderer* sdl = backend->sdl();
   if (!sdl) return;
+  landSharperRasters();
   backend->beginFrame();
   updateView();
   const ViewMapping& v = backend->view;
@@ -301,6 +311,7 @@ void Renderer::renderFrame() {
   stats.drawn = static_cast<int>(items.size());
   stats.fromBackdrop = static_cast<int>(start.drawn);
   stats.backdropComposed = start.composed;
+  stats.fromNearestRaster = backend->drawnFromNearest();
   const PixelRect area = v.contentRect();
   const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
   if (contentPixels > 0.0) stats.overdraw = backend->pixelsFilled() / contentPixels;

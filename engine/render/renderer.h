@@ -120,6 +120,8 @@ class Renderer {
     int fromBackdrop = 0;
     /// The kept backdrop was drawn again this frame.
     bool backdropComposed = false;
+    /// Sprites drawn from a raster of another size, scaled, while theirs is made.
+    int fromNearestRaster = 0;
   };
   const FrameStats& lastFrameStats() const { return stats; }
 
@@ -146,6 +148,7 @@ class Renderer {
   void updateView();
   /// A digest of everything the frame would draw, or nullopt when a drawable cannot give one.
   std::optional<std::uint64_t> frameSignature();
+  void landSharperRasters();
   void handleWindowEvent(int event);
 
   Engine& engine;
