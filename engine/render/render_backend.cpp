@@ -17,6 +17,9 @@ namespace pelloran {
 
 namespace {
 
+/// Rasters made ahead that become textures in one frame, at most.
+constexpr int kRastersLandedPerFrame = 3;
+
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 720;
 // Rasters come in eighth-octave steps of their longer side, rounded up: drawn at most 9 %
@@ -346,17 +349,18 @@ TextureRef RenderBackend::nearestWhileMaking(const std::string& file, SpriteSour
 }
 
 bool RenderBackend::landRastersMadeAhead() {
-  bool landed = false;
-  for (auto it = ahead.begin(); it != ahead.end();) {
+  int landed = 0;
+  // A few a frame: each is a texture upload and a cache file written on this thread.
+  for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame;) {
     if (it->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
     it->source->rasters[it->step] = Raster{textureFor(it->file, it->key, it->made.get()), frame};
     it = ahead.erase(it);
-    landed = true;
+    ++landed;
   }
-  return landed;
+  return landed > 0;
 }
 
 void RenderBackend::releaseUndrawn(SpriteSource& src) {
