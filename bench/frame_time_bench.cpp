@@ -95,12 +95,10 @@ std::string recordingText(int level) {
 
 std::filesystem::path benchFolder(const char* name) { return std::filesystem::temp_directory_path() / name; }
 
-/// --stepped: the bodies shown as the physics steps left them, not blended between two steps.
-bool shownStepped = false;
-
-EngineConfig windowConfig() {
+/// `stepped` (--stepped): the bodies shown as the physics steps left them, not blended.
+EngineConfig windowConfig(bool stepped) {
   EngineConfig c;
-  c.blendPhysicsPoses = !shownStepped;
+  c.blendPhysicsPoses = !stepped;
   c.quietLog = true;
   c.dataDir = benchFolder("pelloran-frame-time-bench").string();
   c.cacheDir = benchFolder("pelloran-frame-time-bench-cache").string();
@@ -108,8 +106,8 @@ EngineConfig windowConfig() {
 }
 
 /// A window of the given size, or nullptr (and a message) when there is no display.
-std::unique_ptr<Engine> windowedEngine(int width, int height) {
-  auto engine = std::make_unique<Engine>(windowConfig());
+std::unique_ptr<Engine> windowedEngine(int width, int height, bool stepped) {
+  auto engine = std::make_unique<Engine>(windowConfig(stepped));
   if (!engine->renderer().hasWindow()) {
     std::fprintf(stderr, "no window: run under a display (xvfb-run)\n");
     return nullptr;
@@ -328,6 +326,7 @@ int run(int argc, char** argv) {
   int height = 720;
   std::vector<int> levels;
   bool vsync = false;
+  bool shownStepped = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--vsync") {
       vsync = true;
@@ -346,12 +345,12 @@ int run(int argc, char** argv) {
   std::filesystem::remove_all(benchFolder("pelloran-frame-time-bench-cache"));
   Run game;
   for (int level : levels) {
-    std::unique_ptr<Engine> engine = windowedEngine(width, height);
+    std::unique_ptr<Engine> engine = windowedEngine(width, height, shownStepped);
     if (!engine) return 1;
     game.backend = engine->renderer().backendName();
     playLevel(*engine, level, game);
   }
-  if (std::unique_ptr<Engine> engine = windowedEngine(width, height); engine && engine->loadSceneNow("LEVEL11")) {
+  if (std::unique_ptr<Engine> engine = windowedEngine(width, height, shownStepped); engine && engine->loadSceneNow("LEVEL11")) {
     FrameTimer settle(*engine);
     for (int i = 0; i < 240; ++i) game.frames.push_back(settle.run());
     zoomOutAndIn(*engine, 8, kZoom, game);

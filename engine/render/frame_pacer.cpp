@@ -19,7 +19,8 @@ void FramePacer::waitForSlot() {
     waited = std::chrono::duration<double>(woke - now).count();
     now = woke;
   }
-  next = now - next < interval / 2 ? next + interval : now + interval;
+  // Late, the slots start again from now: catching up would show the next frame early.
+  next = std::max(now, next) + interval;
 }
 
 }  // namespace pelloran

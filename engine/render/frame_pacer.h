@@ -6,8 +6,7 @@ namespace pelloran {
 
 /// Shows frames at a steady cadence where no vertical sync does: each present waits for its
 /// slot, the slots a frame's time apart, so a frame's cost does not reach the time between two
-/// pictures. A frame a little late keeps the slots where they were; one later than half a
-/// frame starts them again from itself.
+/// pictures. A late frame is shown at once and the slots start again from it.
 class FramePacer {
  public:
   /// Frames per second to keep to (1 at least).
