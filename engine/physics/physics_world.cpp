@@ -87,10 +87,12 @@ struct BodySync {
   /// The body's pose as the last step began.
   Vec2 previousPosition{0.0f};
   float previousAngle = 0.0f;
-  /// Shown blended: the object's own pose as the step left it.
+  /// Shown blended: the object's own pose as the step left it, and as shown.
   bool blended = false;
   Vec3 stepLocalPosition{0.0f};
   Quat stepLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 shownLocalPosition{0.0f};
+  Quat shownLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
   /// While shown: in step with the body before, the chain's version once all were shown, and
   /// whether nothing moved it since.
   bool inStepBeforeShow = false;
@@ -205,6 +207,8 @@ struct PhysicsWorld::Impl {
       placeObject(t, s.depth, glm::mix(s.previousPosition, s.writtenPosition, fraction));
       if (s.previousAngle != s.writtenAngle)
         t.setWorldRotation(rotationZ(glm::degrees(lerpAngle(s.previousAngle, s.writtenAngle, fraction))));
+      s.shownLocalPosition = t.localPosition();
+      s.shownLocalRotation = t.localRotation();
       s.blended = true;
     }
     // Once all are shown: a child's chain counts its parent's blending too.
@@ -213,15 +217,16 @@ struct PhysicsWorld::Impl {
 
   void restoreBlended() {
     // Whether code moved an object (or a parent) since it was shown, asked of all before any is
-    // put back: such a move stands, and reaches the body at the next step.
+    // put back.
     for (BodySync& s : syncs) s.untouchedSinceShow = s.inStepBeforeShow && chainVersion(*s.object) == s.shownVersion;
+    // What code set stands, and reaches the body at the next step; the rest goes back, so a
+    // turn set by code does not carry the blended place into the body.
     for (BodySync& s : syncs) {
       if (!s.blended) continue;
       s.blended = false;
-      if (!s.untouchedSinceShow) continue;
       Transform& t = s.object->transform();
-      t.setLocalPosition(s.stepLocalPosition);
-      t.setLocalRotation(s.stepLocalRotation);
+      if (t.localPosition() == s.shownLocalPosition) t.setLocalPosition(s.stepLocalPosition);
+      if (t.localRotation() == s.shownLocalRotation) t.setLocalRotation(s.stepLocalRotation);
     }
     // Back where the step left them: nothing for the next step to pull into the bodies.
     for (BodySync& s : syncs) {

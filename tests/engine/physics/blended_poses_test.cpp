@@ -34,12 +34,19 @@ EngineConfig blendConfig(bool blend) {
   return c;
 }
 
+/// Turns its object a little in every frame's update, as a spinning sprite's code would.
+class Spin : public Component {
+ public:
+  void update() override { transform().setLocalRotation(transform().localRotation() * rotationZ(1.0f)); }
+};
+
 /// A ball falling from 20 m in 60 Hz frames over 50 Hz steps, shown blended or as stepped.
 struct FallingBall {
   explicit FallingBall(bool blend) : engine(blendConfig(blend)) {
     registerEngineComponents();
     TypeRegistry::ensure<PoseProbe>();
     TypeRegistry::ensure<Teleport>();
+    TypeRegistry::ensure<Spin>();
     engine.loadSceneFromText("T", R"({"objects": []})", "t.json");
     ball = &engine.createObject("Ball");
     ball->transform().setLocalPosition(Vec3(0.0f, 20.0f, 0.0f));
@@ -90,6 +97,19 @@ TEST(BlendedPosesTest, AnObjectCodeMovesWhileShownBlendedStaysWhereCodePutItAndT
   EXPECT_GT(body.y, 29.0f);
   EXPECT_GE(blended.probe->seen.back().y, blended.ball->transform().position2D().y) << "falls on from there";
   EXPECT_FLOAT_EQ(blended.probe->seen.back().x, 5.0f);
+}
+
+TEST(BlendedPosesTest, CodeTurningABodyWhileShownBlendedDoesNotCarryTheBlendedPlaceIntoThePhysics) {
+  FallingBall blended(true);
+  FallingBall stepped(false);
+  blended.ball->addComponent<Spin>();
+  stepped.ball->addComponent<Spin>();
+  for (int frame = 0; frame < 60; ++frame) {
+    blended.engine.runFrame();
+    stepped.engine.runFrame();
+    ASSERT_EQ(blended.ball->getComponent<Rigidbody2D>()->position(), stepped.ball->getComponent<Rigidbody2D>()->position())
+        << "frame " << frame << ": the body falls as it does unblended";
+  }
 }
 
 TEST(BlendedPosesTest, ARestingStackFallsAsleepAndStaysAsleepWhileFramesAreBlended) {
