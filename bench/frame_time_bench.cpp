@@ -79,6 +79,9 @@ struct Frame {
   double presentMs = 0.0;
   double overdraw = 0.0;
   bool still = false;
+  /// The game clock stood: the window lost its focus (another program's window on the same
+  /// display), so the run does not measure play.
+  bool paused = false;
 };
 
 struct Run {
@@ -173,6 +176,7 @@ class FrameTimer {
     if (presents.size() > presentsBefore && presentsBefore > 0)
       f.presentMs = milliseconds(presents.back() - presents[presentsBefore - 1]);
     f.overdraw = engine.renderer().lastFrameStats().overdraw;
+    f.paused = engine.time().paused;
     return f;
   }
 
@@ -275,6 +279,8 @@ void report(const char* title, const Run& run) {
     }
     if (!work.empty()) printRow(kPhaseNames[p], work, present, still, fill / static_cast<double>(work.size()));
   }
+  const long paused = std::count_if(run.frames.begin(), run.frames.end(), [](const Frame& f) { return f.paused; });
+  if (paused > 0) std::printf("WARNING: %ld frames with the game clock paused (focus lost): run again on a display of its own\n", paused);
 }
 
 /// Bare SDL: a window of the same size showing, each frame, as many blended window-sized copies

@@ -212,10 +212,17 @@ void Renderer::draw() {
   // Minimised or hidden, nothing is seen; a frame that would draw what is shown is not drawn again.
   if (backend != ownBackend.get() || !backend->hasWindow() || minimised || hidden) return;
   landSharperRasters();
-  const std::optional<std::uint64_t> digest = frameSignature();
+  // A view that moved draws anyway: its frame is not worth a digest (flight, a zoom).
+  updateView();
+  const ViewMapping& v = backend->view;
+  const bool viewMoved = v.eye != shownEye || v.pixelsPerUnit != shownPixelsPerUnit || v.outputSize != shownOutput;
+  const std::optional<std::uint64_t> digest = viewMoved ? std::nullopt : frameSignature();
   if (digest && digest == shownSignature && !redrawNeeded) return;
   present();
   shownSignature = digest;
+  shownEye = v.eye;
+  shownPixelsPerUnit = v.pixelsPerUnit;
+  shownOutput = v.outputSize;
   redrawNeeded = false;
 }
 
@@ -227,7 +234,6 @@ void Renderer::landSharperRasters() {
 }
 
 std::optional<std::uint64_t> Renderer::frameSignature() {
-  updateView();
   const ViewMapping& v = backend->view;
   DrawSignature frame;
   frame.add(v.outputSize).add(v.eye).add(v.pixelsPerUnit);

@@ -146,7 +146,8 @@ class Renderer {
     Drawable* drawable = nullptr;
   };
   void updateView();
-  /// A digest of everything the frame would draw, or nullopt when a drawable cannot give one.
+  /// A digest of everything the frame would draw in the current view, or nullopt when a
+  /// drawable cannot give one.
   std::optional<std::uint64_t> frameSignature();
   void landSharperRasters();
   void handleWindowEvent(int event);
@@ -178,6 +179,10 @@ class Renderer {
   bool redrawNeeded = true;
   /// The digest of the frame on screen, nullopt when it had none.
   std::optional<std::uint64_t> shownSignature;
+  /// The view of the frame on screen: eye, pixels per unit, output size.
+  Vec2 shownEye{0.0f};
+  float shownPixelsPerUnit = 0.0f;
+  Vec2 shownOutput{0.0f};
 };
 
 }  // namespace pelloran
