@@ -443,12 +443,16 @@ void Engine::runFrame(std::optional<float> realSeconds) {
 
   runPendingStarts();
   runFixedSteps();
+  // Before the frame's calls, so what follows a body (the camera, the parallax) follows it as shown.
+  const bool blending = settings.blendPhysicsPoses.value_or(!settings.headless);
+  if (blending) physicsWorld->showBlendedPoses((clock.time - clock.fixedTime) / clock.fixedDeltaTime);
   clock.deltaTime = scaled;
   callUpdates(updateList, &Component::update);
   timers.update(clock.time, clock.frameCount);
   tweenManager->update(scaled);
   callUpdates(lateUpdateList, &Component::lateUpdate);
   sceneRenderer->draw();
+  if (blending) physicsWorld->restoreStepPoses();
   endFrame();
   ++clock.frameCount;
 }
@@ -478,13 +482,15 @@ int Engine::run() {
   while (!quitting && !ranEnough()) {
     if (settings.headless) {
       runFrame();
-    } else {
-      const auto frameBudget = std::chrono::duration<double>(1.0 / std::max(1, clock.targetFrameRate));
-      std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameBudget));
-      const Clock::time_point now = Clock::now();
-      runFrame(std::chrono::duration<float>(now - last).count());
-      last = now;
+      continue;
     }
+    // Paced at the present (or by vertical sync), so a frame's cost does not reach the time
+    // between two pictures; a frame starts as soon as the last was shown.
+    const Clock::time_point now = Clock::now();
+    const long shownBefore = sceneRenderer->framesShown();
+    runFrame(std::chrono::duration<float>(now - last).count());
+    last = now;
+    if (sceneRenderer->framesShown() == shownBefore) sceneRenderer->waitForNextFrame();
   }
   Renderer& shown = heldBy ? heldBy->picture() : *sceneRenderer;
   if (!settings.screenshotFile.empty() && !shown.saveScreenshot(settings.screenshotFile)) return 1;

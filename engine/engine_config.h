@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/content_path.h"
@@ -55,6 +56,14 @@ struct EngineConfig {
   /// Where the window's size and full-screen state are kept between sessions; empty: not kept.
   std::string windowMemoryFile;
   bool debugPhysics = false;
+  /// In a frame between two physics steps, show the bodies that far between their poses before
+  /// and after the last step, so every frame moves (the physics is the same). Unset: in a
+  /// window yes, headless no (tests and tools see the steps as they are).
+  std::optional<bool> blendPhysicsPoses;
+  /// A sprite drawn at a size it has no raster for yet, having one at another size, is drawn
+  /// from that one scaled while the right one is made on a worker, and sharp from the frame it
+  /// is ready. Unset: in a window yes, headless no (every picture drawn from the right rasters).
+  std::optional<bool> drawNearestRaster;
   /// Keep the debug log out of stderr (tests).
   bool quietLog = false;
 };

@@ -88,7 +88,32 @@ struct BodySync {
   int depth = 0;
   Vec2 writtenPosition{0.0f};
   float writtenAngle = 0.0f;
+  /// The body's pose as the last step began.
+  Vec2 previousPosition{0.0f};
+  float previousAngle = 0.0f;
+  /// Shown blended: the object's own pose as the step left it, and as shown.
+  bool blended = false;
+  Vec3 stepLocalPosition{0.0f};
+  Quat stepLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 shownLocalPosition{0.0f};
+  Quat shownLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  /// While shown: in step with the body before, the chain's version once all were shown, and
+  /// whether nothing moved it since.
+  bool inStepBeforeShow = false;
+  std::uint64_t shownVersion = 0;
+  bool untouchedSinceShow = false;
 };
+
+float lerpAngle(float from, float to, float fraction) {
+  // The short way round, so a body turning past ±π does not spin back for a frame.
+  const float turn = std::remainder(to - from, 2.0f * glm::pi<float>());
+  return from + turn * fraction;
+}
+
+void placeObject(Transform& t, int depth, Vec2 position) {
+  const float z = depth == 0 ? t.localPosition().z : t.worldPosition().z;
+  t.setWorldPosition(Vec3(position, z));
+}
 
 }  // namespace
 
@@ -177,6 +202,8 @@ struct PhysicsWorld::Impl {
     s.depth = depthOf(object);
     s.writtenPosition = fromB2(body->GetPosition());
     s.writtenAngle = body->GetAngle();
+    s.previousPosition = s.writtenPosition;
+    s.previousAngle = s.writtenAngle;
     auto at = std::upper_bound(syncs.begin(), syncs.end(), s.depth, [](int d, const BodySync& x) { return d < x.depth; });
     syncs.insert(at, s);
   }
@@ -218,12 +245,60 @@ struct PhysicsWorld::Impl {
       const float angle = s.body->GetAngle();
       if (p == s.writtenPosition && angle == s.writtenAngle) continue;
       Transform& t = s.object->transform();
-      const float z = s.depth == 0 ? t.localPosition().z : t.worldPosition().z;
-      t.setWorldPosition(Vec3(p, z));
+      placeObject(t, s.depth, p);
       if (angle != s.writtenAngle) t.setWorldRotation(rotationZ(glm::degrees(angle)));
       s.writtenPosition = p;
       s.writtenAngle = angle;
       s.version = chainVersion(*s.object);
+    }
+  }
+
+  /// After the pull, so a body code has just moved starts its step from there.
+  void notePosesBeforeStep() {
+    for (BodySync& s : syncs) {
+      s.previousPosition = fromB2(s.body->GetPosition());
+      s.previousAngle = s.body->GetAngle();
+    }
+  }
+
+  void showBlended(float fraction) {
+    for (BodySync& s : syncs) {
+      s.inStepBeforeShow = chainVersion(*s.object) == s.version;
+      s.blended = false;
+      // One code moved since the step stays where it was put.
+      if (!s.rigidbody || !s.inStepBeforeShow || (s.previousPosition == s.writtenPosition && s.previousAngle == s.writtenAngle)) continue;
+      Transform& t = s.object->transform();
+      s.stepLocalPosition = t.localPosition();
+      s.stepLocalRotation = t.localRotation();
+      placeObject(t, s.depth, glm::mix(s.previousPosition, s.writtenPosition, fraction));
+      if (s.previousAngle != s.writtenAngle)
+        t.setWorldRotation(rotationZ(glm::degrees(lerpAngle(s.previousAngle, s.writtenAngle, fraction))));
+      s.shownLocalPosition = t.localPosition();
+      s.shownLocalRotation = t.localRotation();
+      s.blended = true;
+    }
+    // Once all are shown: a child's chain counts its parent's blending too.
+    for (BodySync& s : syncs) s.shownVersion = chainVersion(*s.object);
+  }
+
+  void restoreBlended() {
+    // Whether code moved an object (or a parent) since it was shown, asked of all before any is
+    // put back.
+    for (BodySync& s : syncs) s.untouchedSinceShow = s.inStepBeforeShow && chainVersion(*s.object) == s.shownVersion;
+    // What code set stands, and reaches the body at the next step; the rest goes back, so a
+    // turn set by code does not carry the blended place into the body.
+    for (BodySync& s : syncs) {
+      if (!s.blended) continue;
+      s.blended = false;
+      Transform& t = s.object->transform();
+      if (t.localPosition() == s.shownLocalPosition) t.setLocalPosition(s.stepLocalPosition);
+      if (t.localRotation() == s.shownLocalRotation) t.setLocalRotation(s.stepLocalRotation);
+    }
+    // Back where the step left them: nothing for the next step to pull into the bodies.
+    for (BodySync& s : syncs) {
+      if (s.untouchedSinceShow) s.version = chainVersion(*s.object);
+      s.inStepBeforeShow = false;
+      s.untouchedSinceShow = false;
     }
   }
 };
@@ -245,10 +320,15 @@ int PhysicsWorld::jointCount() const { return impl->world.GetJointCount(); }
 void PhysicsWorld::step(float dt) {
   flush();
   impl->pullTransforms();
+  impl->notePosesBeforeStep();
   impl->world.Step(dt, kVelocityIterations, kPositionIterations);
   impl->pushTransforms();
   impl->breakOverloadedJoints(dt);
 }
+
+void PhysicsWorld::showBlendedPoses(float fraction) { impl->showBlended(std::clamp(fraction, 0.0f, 1.0f)); }
+
+void PhysicsWorld::restoreStepPoses() { impl->restoreBlended(); }
 
 // ---------------------------------------------------------------------------------------------
 // Bodies and colliders

@@ -49,6 +49,12 @@ class PhysicsWorld {
   void step(float dt);
   /// Delivers the contacts and trigger entries recorded during the last step, oldest first.
   void dispatchContacts();
+  /// Moves the objects of the bodies the last step moved `fraction` (0…1) of the way from their
+  /// pose before that step to their pose after it, for a frame that falls between two steps;
+  /// restoreStepPoses() puts back every one that code left where it was shown. The bodies are
+  /// untouched, so the physics is the same with or without. Not during a step.
+  void showBlendedPoses(float fraction);
+  void restoreStepPoses();
 
   /// A collider containing the world point (bodies before static colliders, then oldest
   /// first), or nullptr. Triggers count.

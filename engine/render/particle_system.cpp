@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/reflect_sorting.h"
 #include "engine/render/render_context.h"
 
@@ -79,6 +80,14 @@ void ParticleSystem::update() {
     pendingEmission -= static_cast<float>(whole);
     emit(whole);
   }
+}
+
+bool ParticleSystem::drawSignature(DrawSignature& out) const {
+  out.add(static_cast<std::uint64_t>(particles.size()));
+  if (particles.empty()) return true;
+  out.add(std::string_view(sprite)).add(lifetime).add(startSize).add(endSize).add(startColor).add(endColor);
+  for (const Particle& p : particles) out.add(p.position).add(p.age);
+  return true;
 }
 
 void ParticleSystem::draw(RenderContext& context) {

@@ -73,6 +73,7 @@ class ParticleSystem : public DrawableComponent {
   void start() override;
   void update() override;
   void draw(RenderContext& context) override;
+  bool drawSignature(DrawSignature& out) const override;
 
  private:
   float random01();

@@ -17,6 +17,9 @@ namespace pelloran {
 
 namespace {
 
+/// Rasters made ahead that become textures in one frame, at most.
+constexpr int kRastersLandedPerFrame = 3;
+
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 720;
 // Rasters come in eighth-octave steps of their longer side, rounded up: drawn at most 9 %
@@ -126,8 +129,11 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterC
       if (windowOpened) windowOpened();
       if (sdlWindow) {
         setWindowIcon(sdlWindow, art, log);
-        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+        // Vertical sync where the driver has it (SDL_RENDER_VSYNC=0 turns it off); else paced.
+        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info{};
+        vsyncOn = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       }
       if (!renderer) {
         log.line(std::string("render: no window (") + SDL_GetError() + "), drawing off screen");
@@ -207,6 +213,13 @@ void RenderBackend::setWindowSize(int width, int height) {
 std::string RenderBackend::name() const {
   SDL_RendererInfo info{};
   return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+void RenderBackend::presentFrame(int framesPerSecond) {
+  if (!sdlWindow) return;
+  if (!vsyncOn) waitForSlot(framesPerSecond);
+  SDL_RenderPresent(renderer);
+  ++presented;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,15 +318,20 @@ TextureRef RenderBackend::textureFor(const std::string& file, const std::string&
   return ref;
 }
 
-void RenderBackend::prefetch(const std::string& file, SpriteSource& src, int step) {
-  for (const PendingRaster& p : pending)
-    if (p.source == &src && p.step == step) return;
+RenderBackend::PendingRaster RenderBackend::startRaster(const std::string& file, SpriteSource& src, int step) const {
   const std::pair<int, int> size = rasterPixels(src.localSize, step);
   std::string key = RasterCache::key(src.bytes, size.first, size.second);
   // The map's nodes stay put while the frame goes on; the bytes are not changed once read.
   std::future<MadeRaster> made = std::async(std::launch::async, &RenderBackend::makeRaster, std::cref(rasterCache),
                                             std::string_view(src.bytes), size, key);
-  pending.push_back(PendingRaster{file, &src, step, std::move(key), std::move(made)});
+  return PendingRaster{file, &src, step, std::move(key), std::move(made)};
+}
+
+void RenderBackend::prefetch(const std::string& file, SpriteSource& src, int step) {
+  for (const PendingRaster& p : pending)
+    if (p.source == &src && p.step == step) return;
+  const std::pair<int, int> size = rasterPixels(src.localSize, step);
+  pending.push_back(startRaster(file, src, step));
   // Its texture's memory is faulted in while it is read (windowed: textures may live in our heap).
   if (hasWindow()) heapWarmup.add(static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) * 4);
 }
@@ -325,6 +343,32 @@ void RenderBackend::finishPrefetch() {
   for (PendingRaster& p : pending) p.source->rasters[p.step] = Raster{textureFor(p.file, p.key, p.made.get()), frame};
   heapWarmup.settle();
   pending.clear();
+}
+
+TextureRef RenderBackend::nearestWhileMaking(const std::string& file, SpriteSource& src, int step) {
+  // The next larger raster scales down sharper than a smaller one scales up.
+  auto nearest = src.rasters.lower_bound(step);
+  if (nearest == src.rasters.end()) nearest = std::prev(nearest);
+  nearest->second.lastDrawn = frame;
+  ++nearestDrawn;
+  const bool making = std::any_of(ahead.begin(), ahead.end(), [&](const PendingRaster& p) { return p.source == &src && p.step == step; });
+  if (!making) ahead.push_back(startRaster(file, src, step));
+  return nearest->second.texture;
+}
+
+bool RenderBackend::landRastersMadeAhead() {
+  int landed = 0;
+  // A few a frame: each is a texture upload and a cache file written on this thread.
+  for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame;) {
+    if (it->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    it->source->rasters[it->step] = Raster{textureFor(it->file, it->key, it->made.get()), frame};
+    it = ahead.erase(it);
+    ++landed;
+  }
+  return landed > 0;
 }
 
 void RenderBackend::releaseUndrawn(SpriteSource& src) {
@@ -359,6 +403,7 @@ TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
     prefetch(file, src, step);
     return {};
   }
+  if (drawNearest && !src.rasters.empty()) return nearestWhileMaking(file, src, step);
   const std::pair<int, int> size = rasterPixels(src.localSize, step);
   const std::string key = RasterCache::key(src.bytes, size.first, size.second);
   const TextureRef ref = textureFor(file, key, makeRaster(rasterCache, src.bytes, size, key));

@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/frame_pacer.h"
 #include "engine/render/heap_warmup.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/render_types.h"
@@ -53,6 +54,20 @@ class RenderBackend {
   std::pair<int, int> windowSize() const;
   /// The SDL renderer's name ("opengl", "software", …), empty without one.
   std::string name() const;
+  /// Shows the frame drawn in the window: at once where vertical sync paces the presents, else
+  /// at its slot of `framesPerSecond`.
+  void presentFrame(int framesPerSecond);
+  /// The driver waits for the display's refresh at each present.
+  bool vsync() const { return vsyncOn; }
+  /// Frames presented in the window.
+  long framesPresented() const { return presented; }
+  /// Sleeps until the next slot of `framesPerSecond`, as an unsynchronised present would.
+  void waitForSlot(int framesPerSecond) {
+    pacer.setRate(framesPerSecond);
+    pacer.waitForSlot();
+  }
+  /// Seconds the last present waited for its slot (0 under vertical sync).
+  double lastPaceWaitSeconds() const { return pacer.lastWaitSeconds(); }
 
   ViewMapping view;
 
@@ -61,7 +76,10 @@ class RenderBackend {
   void beginFrame() {
     ++frame;
     filled = 0.0;
+    nearestDrawn = 0;
   }
+  /// Sprites this frame drawn from a raster of another size while theirs is made.
+  int drawnFromNearest() const { return nearestDrawn; }
   /// Pixels filled this frame inside the design area, every layer counted: the overdraw's
   /// numerator. Rotated quads and triangles count their area within their bounds' visible part.
   double pixelsFilled() const { return filled; }
@@ -75,6 +93,13 @@ class RenderBackend {
   bool isPrefetching() const { return prefetching; }
   /// Waits for the rasters asked for since beginPrefetch() and makes their textures.
   void finishPrefetch();
+  /// On: a sprite drawn at a size it has no raster for, while it has one at another size, is
+  /// drawn from the nearest one scaled, and the right one is made on a thread of its own (a
+  /// zoom does not wait for rasters). Off: the right one is made before it is drawn.
+  void setDrawNearestWhileMaking(bool on) { drawNearest = on; }
+  /// Makes the textures of the rasters made ahead that are ready; true when there were any
+  /// (what is drawn from them is sharper from now on).
+  bool landRastersMadeAhead();
   Vec2 spriteLocalSize(const std::string& file);
   /// Until called again with none, the path of every art file a sprite is drawn from is added
   /// to `into` (each once).
@@ -128,6 +153,9 @@ class RenderBackend {
     std::future<MadeRaster> made;
   };
   SpriteSource& source(const std::string& file);
+  /// Starts making `src`'s raster for `step` on a thread of its own.
+  PendingRaster startRaster(const std::string& file, SpriteSource& src, int step) const;
+  TextureRef nearestWhileMaking(const std::string& file, SpriteSource& src, int step);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
   /// Safe on any thread: touches no renderer state.
@@ -148,6 +176,9 @@ class RenderBackend {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool videoStarted = false;
+  bool vsyncOn = false;
+  FramePacer pacer;
+  long presented = 0;
   /// Logged once: a refused geometry call would otherwise repeat every frame.
   bool geometryFailed = false;
   std::vector<SDL_Texture*> textures;
@@ -156,6 +187,10 @@ class RenderBackend {
   RasterCache rasterCache;
   bool prefetching = false;
   std::vector<PendingRaster> pending;
+  bool drawNearest = false;
+  /// Rasters being made while a sprite is drawn from the nearest it has.
+  std::vector<PendingRaster> ahead;
+  int nearestDrawn = 0;
   std::vector<std::string>* filesDrawn = nullptr;
   HeapWarmup heapWarmup;
   std::uint64_t frame = 0;

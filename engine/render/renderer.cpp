@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/backdrop_cache.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/fragment_drawer.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_context.h"
@@ -19,6 +20,11 @@
 #include "engine/render/text_rasterizer.h"
 
 namespace pelloran {
+
+namespace {
+/// The longest a minimised or hidden window's frame sleeps waiting for an event.
+constexpr int kRestingWaitMs = 100;
+}  // namespace
 
 /// The physics debug view (while on) and lines handed in for one frame, drawn over the world.
 struct Renderer::DebugLines final : Drawable {
@@ -45,6 +51,12 @@ struct Renderer::DebugLines final : Drawable {
       context.drawLines(segment, colors[i / 2]);
     }
   }
+  // Fixed only while it draws nothing: the debug view's lines follow the bodies.
+  bool drawSignature(DrawSignature& out) const override {
+    out.add(false);
+    return points.empty() && !engine->physics().debugDrawEnabled();
+  }
+  Engine* engine = nullptr;
 };
 
 Renderer::Renderer(Engine& e, const std::function<void()>& windowOpened)
@@ -56,7 +68,9 @@ Renderer::Renderer(Engine& e, const std::function<void()>& windowOpened)
       debugLines(std::make_unique<DebugLines>()),
       fragments(std::make_unique<FragmentDrawer>(e)) {
   addDrawable(*fragments);
+  debugLines->engine = &engine;
   addDrawable(*debugLines);
+  ownBackend->setDrawNearestWhileMaking(e.config().drawNearestRaster.value_or(!e.config().headless));
 }
 
 Renderer::~Renderer() = default;
@@ -88,7 +102,10 @@ bool Renderer::pumpEvents() {
   while (SDL_PollEvent(&e)) {
     gamepads->handle(e, engine.input());
     if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) backdrop->forget();
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      backdrop->forget();
+      redrawNeeded = true;
+    }
     // Another window's focus or state (a dialog, an input method) is not ours.
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(backend->window()))
       handleWindowEvent(e.window.event);
@@ -107,6 +124,18 @@ void Renderer::handleWindowEvent(int event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimised = false;
+      redrawNeeded = true;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      hidden = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      hidden = false;
+      redrawNeeded = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redrawNeeded = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focused = false;
@@ -180,7 +209,41 @@ void Renderer::updateView() {
 }
 
 void Renderer::draw() {
-  if (backend == ownBackend.get() && backend->hasWindow()) present();
+  // Minimised or hidden, nothing is seen; a frame that would draw what is shown is not drawn again.
+  if (backend != ownBackend.get() || !backend->hasWindow() || minimised || hidden) return;
+  landSharperRasters();
+  // A view that moved draws anyway: its frame is not worth a digest (flight, a zoom).
+  updateView();
+  const ViewMapping& v = backend->view;
+  const bool viewMoved = v.eye != shownEye || v.pixelsPerUnit != shownPixelsPerUnit || v.outputSize != shownOutput;
+  const std::optional<std::uint64_t> digest = viewMoved ? std::nullopt : frameSignature();
+  if (digest && digest == shownSignature && !redrawNeeded) return;
+  present();
+  shownSignature = digest;
+  shownEye = v.eye;
+  shownPixelsPerUnit = v.pixelsPerUnit;
+  shownOutput = v.outputSize;
+  redrawNeeded = false;
+}
+
+void Renderer::landSharperRasters() {
+  // What was drawn, and kept, from the nearest rasters is drawn again from the right ones.
+  if (!backend->landRastersMadeAhead()) return;
+  backdrop->forget();
+  redrawNeeded = true;
+}
+
+std::optional<std::uint64_t> Renderer::frameSignature() {
+  const ViewMapping& v = backend->view;
+  DrawSignature frame;
+  frame.add(v.outputSize).add(v.eye).add(v.pixelsPerUnit);
+  if (const Camera* camera = Camera::main(engine)) frame.add(camera->background);
+  for (const Drawable* d : drawables) {
+    const SortKey key = d->sortKey();
+    frame.add(static_cast<std::uint64_t>(key.layer)).add(static_cast<std::uint64_t>(key.order));
+    if (!d->drawSignature(frame)) return std::nullopt;
+  }
+  return frame.value();
 }
 
 void Renderer::drawInto(Renderer& window) {
@@ -191,12 +254,28 @@ void Renderer::drawInto(Renderer& window) {
 
 void Renderer::present() {
   renderFrame();
-  if (backend->hasWindow()) SDL_RenderPresent(backend->sdl());
+  backend->presentFrame(engine.time().targetFrameRate);
 }
+
+long Renderer::framesShown() const { return backend->framesPresented(); }
+
+void Renderer::waitForNextFrame() {
+  // Nothing is drawn until the window shows again: wake for its events only, or now and then.
+  if (minimised || hidden) {
+    SDL_WaitEventTimeout(nullptr, kRestingWaitMs);
+    return;
+  }
+  backend->waitForSlot(engine.time().targetFrameRate);
+}
+
+double Renderer::lastPresentWaitSeconds() const { return backend->lastPaceWaitSeconds(); }
+
+bool Renderer::vsync() const { return backend->vsync(); }
 
 void Renderer::renderFrame() {
   SDL_Renderer* sdl = backend->sdl();
   if (!sdl) return;
+  landSharperRasters();
   backend->beginFrame();
   updateView();
   const ViewMapping& v = backend->view;
@@ -238,6 +317,7 @@ void Renderer::renderFrame() {
   stats.drawn = static_cast<int>(items.size());
   stats.fromBackdrop = static_cast<int>(start.drawn);
   stats.backdropComposed = start.composed;
+  stats.fromNearestRaster = backend->drawnFromNearest();
   const PixelRect area = v.contentRect();
   const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
   if (contentPixels > 0.0) stats.overdraw = backend->pixelsFilled() / contentPixels;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -56,6 +57,15 @@ class Renderer {
   void present();
   /// Draws the scene into the render target now, without showing it.
   void renderFrame();
+  /// Frames shown in the window so far (by this renderer or any drawing into its window).
+  long framesShown() const;
+  /// Sleeps until the next frame's slot: for a frame that showed nothing, so the loop still
+  /// keeps the frame rate.
+  void waitForNextFrame();
+  /// Seconds the last frame shown waited for its slot before it was shown (0 under vertical sync).
+  double lastPresentWaitSeconds() const;
+  /// The window's presents wait for the display's refresh.
+  bool vsync() const;
   /// Output size in design pixels: always the design size, 1280 × 720.
   Vec2 screenSize() const { return Vec2(1280.0f, 720.0f); }
   /// A window point (SDL window coordinates, origin top-left) to design pixels (origin bottom-left).
@@ -110,6 +120,8 @@ class Renderer {
     int fromBackdrop = 0;
     /// The kept backdrop was drawn again this frame.
     bool backdropComposed = false;
+    /// Sprites drawn from a raster of another size, scaled, while theirs is made.
+    int fromNearestRaster = 0;
   };
   const FrameStats& lastFrameStats() const { return stats; }
 
@@ -134,6 +146,10 @@ class Renderer {
     Drawable* drawable = nullptr;
   };
   void updateView();
+  /// A digest of everything the frame would draw in the current view, or nullopt when a
+  /// drawable cannot give one.
+  std::optional<std::uint64_t> frameSignature();
+  void landSharperRasters();
   void handleWindowEvent(int event);
 
   Engine& engine;
@@ -157,7 +173,16 @@ class Renderer {
   FrameStats stats;
   float labelScale = 1.0f;
   bool minimised = false;
+  bool hidden = false;
   bool focused = true;
+  /// The window lost what it showed (exposed, resized, restored): draw the next frame anyway.
+  bool redrawNeeded = true;
+  /// The digest of the frame on screen, nullopt when it had none.
+  std::optional<std::uint64_t> shownSignature;
+  /// The view of the frame on screen: eye, pixels per unit, output size.
+  Vec2 shownEye{0.0f};
+  float shownPixelsPerUnit = 0.0f;
+  Vec2 shownOutput{0.0f};
 };
 
 }  // namespace pelloran

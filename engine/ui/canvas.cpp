@@ -4,6 +4,7 @@
 
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/ui_button.h"
@@ -68,6 +69,20 @@ void Canvas::draw(RenderContext& context) {
   // The focus frame goes over every canvas: the top one draws the pointer owner's focus.
   if (topCanvas(engine()) != this) return;
   if (const auto* owner = dynamic_cast<const Canvas*>(engine().renderer().uiPointerOwner().get())) owner->focus.draw(context);
+}
+
+bool Canvas::drawSignature(DrawSignature& out) const {
+  bool fixed = true;
+  auto addOne = [&out, &fixed](const UIGraphic& g) { fixed = fixed && g.drawSignature(out); };
+  forEachGraphic(gameObject(), true, addOne);
+  if (!fixed || topCanvas(engine()) != this) return fixed;
+  // The focus frame the top canvas draws over them all.
+  const auto* owner = dynamic_cast<const Canvas*>(engine().renderer().uiPointerOwner().get());
+  const UIButton* focused = owner ? owner->focus.focused(engine()) : nullptr;
+  const UIGraphic* graphic = focused ? focused->gameObject().getComponent<UIGraphic>() : nullptr;
+  out.add(graphic != nullptr);
+  if (graphic) out.add(graphic->screenRect().min).add(graphic->screenRect().max);
+  return true;
 }
 
 void Canvas::update() {

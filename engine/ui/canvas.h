@@ -29,6 +29,7 @@ class Canvas : public Component, public Drawable {
   SortKey sortKey() const override;
   DrawSpace space() const override { return DrawSpace::Screen; }
   void draw(RenderContext& context) override;
+  bool drawSignature(DrawSignature& out) const override;
 
   void onEnable() override;
   void onDisable() override;

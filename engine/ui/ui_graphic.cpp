@@ -1,6 +1,7 @@
 #include "engine/ui/ui_graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/ui_scroll_view.h"
 
@@ -12,6 +13,20 @@ std::optional<DesignRect> UIGraphic::clipRect() const {
   for (const GameObject* o = gameObject().parent(); o; o = o->parent())
     if (o->getComponent<UIScrollView>()) return UIRect::frameOf(*o).rect();
   return std::nullopt;
+}
+
+bool UIGraphic::drawSignature(DrawSignature& out) const {
+  (void)out;
+  return false;
+}
+
+void UIGraphic::addPlacement(DrawSignature& out) const {
+  const UIFrame frame = UIRect::frameOf(gameObject());
+  const DesignRect rect = frame.rect();
+  out.add(rect.min).add(rect.max).add(frame.origin).add(frame.angleDegrees).add(drawColor());
+  const std::optional<DesignRect> clip = clipRect();
+  out.add(clip.has_value());
+  if (clip) out.add(clip->min).add(clip->max);
 }
 
 std::vector<Vec2> clipPolygon(const std::vector<Vec2>& polygon, const DesignRect& clip) {

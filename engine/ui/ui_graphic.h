@@ -9,6 +9,7 @@
 
 namespace pelloran {
 
+class DrawSignature;
 class RenderContext;
 
 /// Base of what a canvas draws (images, labels), in hierarchy order: parents first, then
@@ -31,6 +32,13 @@ class UIGraphic : public Component {
   std::optional<DesignRect> clipRect() const;
   /// Draws into the frame's output.
   virtual void drawUI(RenderContext& context) = 0;
+  /// Adds to `out` everything drawUI() depends on besides the view; false when what it draws is
+  /// not fixed by such a digest (the default).
+  virtual bool drawSignature(DrawSignature& out) const;
+
+ protected:
+  /// The rectangle, turn, colour and cut every graphic is drawn with.
+  void addPlacement(DrawSignature& out) const;
 };
 
 /// A convex polygon cut to a rectangle (empty when nothing is left).

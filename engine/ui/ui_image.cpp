@@ -5,6 +5,7 @@
 
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 
@@ -121,6 +122,13 @@ DesignRect UIImage::drawnRect() const {
   const Vec2 fitted = local * scale;
   const Vec2 c = rect.center();
   return {c - fitted * 0.5f, c + fitted * 0.5f};
+}
+
+bool UIImage::drawSignature(DrawSignature& out) const {
+  addPlacement(out);
+  out.add(std::string_view(sprite)).add(filled).add(static_cast<std::uint64_t>(fillMethod)).add(fillAmount);
+  out.add(static_cast<std::uint64_t>(fillOrigin)).add(fillClockwise).add(preserveAspect);
+  return true;
 }
 
 void UIImage::drawUI(RenderContext& context) {

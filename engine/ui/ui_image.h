@@ -50,6 +50,7 @@ class UIImage : public UIGraphic {
   std::vector<Vec2> fillPolygon(const DesignRect& rect) const;
 
   void drawUI(RenderContext& context) override;
+  bool drawSignature(DrawSignature& out) const override;
 
  private:
   DesignRect drawnRect() const;

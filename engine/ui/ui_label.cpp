@@ -4,6 +4,7 @@
 
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font_text_rasterizer.h"
@@ -80,6 +81,13 @@ bool cutToClip(RenderContext& context, const DesignRect& clip, TextureQuad& quad
 }
 
 }  // namespace
+
+bool UILabel::drawSignature(DrawSignature& out) const {
+  addPlacement(out);
+  out.add(std::string_view(text)).add(static_cast<std::uint64_t>(fontSize)).add(bold).add(lineSpacing);
+  out.add(static_cast<std::uint64_t>(alignment)).add(wrap).add(richText).add(engine().renderer().labelTextScale());
+  return true;
+}
 
 void UILabel::drawUI(RenderContext& context) {
   if (text.empty() || fontSize <= 0) return;

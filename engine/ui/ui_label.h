@@ -50,6 +50,7 @@ class UILabel : public UIGraphic {
   TextStyle styleFor(float outputScale) const;
 
   void drawUI(RenderContext& context) override;
+  bool drawSignature(DrawSignature& out) const override;
 
  private:
   /// The largest pixel size from `style`'s up to `grow` times it whose text fits `room`

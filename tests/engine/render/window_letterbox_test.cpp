@@ -45,6 +45,8 @@ class WindowedEngine {
     ::setenv("SDL_RENDER_DRIVER", driver, 1);  // read when the engine makes its renderer
     EngineConfig c;
     c.quietLog = true;
+    // Both renderers draw every frame from the rasters of its own size, so their pictures compare.
+    c.drawNearestRaster = false;
     c.contentDir = content.string();
     c.dataDir = content.string();
     registerEngineComponents();
