@@ -79,6 +79,7 @@ void GameManager::reflect(TypeInfo& type) {
       .field("slingShot", &GameManager::slingShot)
       .field("target", &GameManager::target)
       .field("currentLevel", &GameManager::currentLevel)
+      .field("campaign", &GameManager::campaign)
       .field("star1", &GameManager::star1)
       .field("star2", &GameManager::star2)
       .field("star3", &GameManager::star3)
@@ -367,7 +368,7 @@ bool GameManager::videoIncompleteState() {
 
 void GameManager::skipLevelReward() {
   const int level = Global::currentLevel;
-  engine().store().setInt(levelStarsKey(level), 1);
+  if (campaign) engine().store().setInt(levelStarsKey(level), 1);
   engine().loadScene(goOnFrom(level));
 }
 
@@ -547,7 +548,7 @@ void GameManager::checkResult() {
   replayBtn->setActive(false);
   txt->setText(getLevelClearedText());
   const int leftover = leftoverBalls();
-  storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
+  if (campaign) storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
   const Ref<GameObject>& image = leftover >= 2 ? star3 : leftover == 1 ? star2 : star1;
   if (GameObject* shown = image.get()) shown->setActive(true);
 }
@@ -605,7 +606,7 @@ void GameManager::levelClearedAtCameraReturn() {
   txt->setText(kClearedAtCameraReturnTitle);
   if (Global::currentLevel != 36 && showing(retry)) levelup->setActive(true);
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeBestStars(engine().store(), Global::currentLevel, n);
+  if (campaign) storeBestStars(engine().store(), Global::currentLevel, n);
   ShowStars(n);
 }
 
