@@ -1,0 +1,86 @@
+#include "game/workshop/workshop_scene_source.h"
+
+#include "engine/core/json_reader.h"
+#include "game/core/level_navigation.h"
+#include "game/core/level_scene_source.h"
+#include "game/core/levels.h"
+#include "game/workshop/level_workshop.h"
+
+namespace pelloran {
+namespace {
+
+constexpr const char* kFile = "workshop level";
+/// The builder's view: the whole play area a player's camera can reach, from the slingshot to
+/// well past the structures.
+constexpr float kViewX = 6.5f;
+constexpr float kViewY = 3.5f;
+constexpr float kViewSize = 8.5f;
+
+Json prototypes() {
+  Json list = Json::array();
+  for (const PaletteKind& k : workshopPalette())
+    list.push_back({{"template", std::string(k.bottle ? "bottles/" : "pieces/") + k.kind}, {"name", k.kind}});
+  return {{"name", "Palette"}, {"active", false}, {"children", list}};
+}
+
+/// The slingshot's picture where the level puts it, without its workings.
+Json slingshotPicture() {
+  const auto sprite = [](const char* name, const char* file, int order) {
+    return Json{{"name", name}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", file}, {"orderInLayer", order}}}}};
+  };
+  return {{"name", "Slingshot"},
+          {"position", {-6.5, -2.9}},
+          {"children", {sprite("Back", "slingshot_back.svg", 0), sprite("Front", "slingshot_front.svg", 12)}}};
+}
+
+SceneDocument workshopDocument() {
+  const World world = LevelWorkshop::session().level.world();
+  Json objects = Json::array();
+  objects.push_back({{"template", "World_" + std::string(worldCode(world))}});
+  objects.push_back({{"name", "Main Camera"},
+                     {"tag", "MainCamera"},
+                     {"position", {kViewX, kViewY, -10.0}},
+                     {"components", {{{"type", "Camera"}, {"orthographicSize", kViewSize}, {"background", "#87c7eb"}}}}});
+  objects.push_back(slingshotPicture());
+  objects.push_back(prototypes());
+  objects.push_back({{"name", "Placed"}});
+  objects.push_back({{"template", "WorkshopPanel"}});
+  objects.push_back({{"name", "Workshop"}, {"components", {{{"type", "LevelWorkshop"}}}}});
+  return SceneDocument{Json{{"objects", objects}}.dump(), kFile, {}};
+}
+
+/// The level as a player meets it, except that its result earns no campaign stars.
+SceneDocument trialDocument(const WorkshopLevel& level) {
+  SceneDocument doc = buildLevelScene(level.levelText(), kFile);
+  if (!doc.error.empty()) return doc;
+  Json scene = Json::parse(doc.text);
+  for (Json& object : scene["objects"])
+    if (object.value("template", "") == "LevelCommon")
+      object["children"][0]["components"][0]["campaign"] = false;
+  doc.text = scene.dump();
+  return doc;
+}
+
+bool leavesTheTrial(std::string_view name, int level) {
+  return name == kLevelSelectScene || name == kMainMenuScene || name == kWorkshopScene || name == goOnFrom(level);
+}
+
+}  // namespace
+
+SceneSource workshopSceneSource() {
+  return [](std::string_view name) -> std::optional<SceneDocument> {
+    WorkshopSession& session = LevelWorkshop::session();
+    const int level = WorkshopLevel::levelNumberFor(session.level.world());
+    if (name == kWorkshopPlayScene || (session.playing && name == levelSceneName(level))) {
+      session.playing = true;
+      return trialDocument(session.level);
+    }
+    if (name == kWorkshopScene || (session.playing && leavesTheTrial(name, level))) {
+      session.playing = false;
+      return workshopDocument();
+    }
+    return std::nullopt;
+  };
+}
+
+}  // namespace pelloran
