@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -60,8 +62,24 @@ void LevelWorkshop::resetStatics() { openSession.reset(); }
 void LevelWorkshop::start() {
   // Pieces stand where they are put: nothing falls, swings or rolls while the level is built.
   engine().time().timeScale = 0.0f;
+  restore();
   refresh();
 }
+
+void LevelWorkshop::restore() {
+  WorkshopSession& s = session();
+  if (s.restored) return;
+  s.restored = true;
+  const std::string kept = engine().store().getString(kWorkshopLevelKey);
+  if (kept.empty()) return;
+  std::string error;
+  if (std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(kept, error))
+    s.level = std::move(*level);
+  else
+    engine().log().line("ERROR: the kept workshop level cannot be read (" + error + "); starting afresh");
+}
+
+void LevelWorkshop::keep() { engine().store().setString(kWorkshopLevelKey, session().level.levelText()); }
 
 void LevelWorkshop::update() {
   readKeys();
@@ -256,12 +274,14 @@ void LevelWorkshop::FewerTargets() {
 void LevelWorkshop::NextWorld() {
   WorkshopLevel& level = session().level;
   level.setWorld(static_cast<World>((static_cast<int>(level.world()) + 1) % 3));
+  keep();
   engine().loadScene(kWorkshopScene);
 }
 
 void LevelWorkshop::Play() {
   session().level.select(-1);
   session().playing = true;
+  keep();
   engine().time().timeScale = 1.0f;
   engine().loadScene(kWorkshopPlayScene);
 }
@@ -272,6 +292,7 @@ void LevelWorkshop::Leave() {
     refresh();
     return;
   }
+  keep();
   engine().time().timeScale = 1.0f;
   engine().loadScene(kMainMenuScene);
 }

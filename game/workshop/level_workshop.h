@@ -23,7 +23,12 @@ struct WorkshopSession {
   int paletteIndex = 0;
   /// The level is being played from the workshop, which the menus' scenes then lead back to.
   bool playing = false;
+  /// The builder's level kept in the store has been read into this session.
+  bool restored = false;
 };
+
+/// The store key of the builder's own level, kept with the progress.
+inline constexpr const char* kWorkshopLevelKey = "WorkshopLevel";
 
 /// The level workshop: shows the level being built and edits it with the mouse or with keys alone.
 /// Pieces are copies of hidden prototypes (one per palette kind) and stand still: the workshop runs
@@ -56,6 +61,10 @@ class LevelWorkshop : public Component {
   void Leave();
 
  private:
+  /// Takes up the level kept in the store, once a session; a kept level that no longer reads is
+  /// logged and left in the store.
+  void restore();
+  void keep();
   void readKeys();
   void readPointer();
   /// Shows the level as the session holds it: every piece's copy, the selection, the counts.

@@ -62,7 +62,9 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-std::string shareCodeOf(const WorkshopLevel& level) { return std::string(kMark) + encoded(level.levelText()); }
+std::string shareCodeOfText(std::string_view text) { return std::string(kMark) + encoded(text); }
+
+std::string shareCodeOf(const WorkshopLevel& level) { return shareCodeOfText(level.levelText()); }
 
 std::optional<WorkshopLevel> levelOfShareCode(std::string_view code, std::string& error) {
   code = trimmed(code);

@@ -132,5 +132,18 @@ TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
   EXPECT_FALSE(engine->store().hasKey(levelStarsKey(WorkshopLevel::levelNumberFor(level().world()))));
 }
 
+TEST_F(LevelWorkshopTest, TheBuildersLevelIsKeptWithTheProgress) {
+  keys({EngineKey::Confirm, EngineKey::Up, EngineKey::TurnLeft, EngineKey::NextPiece, EngineKey::Confirm});
+  const std::string built = level().levelText();
+  keys({EngineKey::Back, EngineKey::Back});
+  ASSERT_EQ(engine->activeSceneName(), kMainMenuScene);
+  // A new start of the game: the session is gone, the store keeps the level.
+  LevelWorkshop::resetStatics();
+  ASSERT_TRUE(engine->loadSceneNow(kWorkshopScene));
+  engine.frames(1);
+  EXPECT_EQ(level().levelText(), built);
+  EXPECT_EQ(shownPieces(), 2u);
+}
+
 }  // namespace
 }  // namespace pelloran
