@@ -154,7 +154,8 @@ void Pig::levelCleared(int sound) {
     title->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
   }
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeBestStars(engine().store(), Global::currentLevel, n);
+  const GameManager* manager = engine().findObjectOfType<GameManager>();
+  if (manager == nullptr || manager->campaign) storeBestStars(engine().store(), Global::currentLevel, n);
   ShowStars(n);
 }
 

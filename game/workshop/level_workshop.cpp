@@ -21,6 +21,8 @@ constexpr Color kSelectedTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kPlainTint{1.0f, 1.0f, 1.0f, 1.0f};
 /// Degrees a mouse wheel step or a free turn key turns.
 constexpr float kFreeTurn = 1.0f;
+/// A new piece lands on the ground where structures usually stand, clear of the slingshot.
+constexpr Vec2 kNewPiecePlace{9.0f, -3.5f};
 
 std::optional<WorkshopSession> openSession;
 
@@ -149,11 +151,6 @@ Vec2 LevelWorkshop::pointerWorld() const {
   return Vec2(camera->screenToWorldPoint(Vec3(screen, 0.0f)));
 }
 
-Vec2 LevelWorkshop::viewCentre() const {
-  const Camera* camera = Camera::main(engine());
-  return camera == nullptr ? Vec2(8.0f, 0.0f) : Vec2(camera->transform().worldPosition());
-}
-
 GameObject* LevelWorkshop::prototypeOf(const PlacedPiece& piece) const {
   // The palette is hidden, so a search for shown objects would not find it.
   for (const auto& root : engine().sceneRoots())
@@ -198,13 +195,13 @@ void LevelWorkshop::showCounts() {
   const PlacedPiece next{workshopPalette()[static_cast<std::size_t>(session().paletteIndex)].kind};
   const GameObject* prototype = prototypeOf(next);
   const SpriteRenderer* look = prototype ? prototype->getComponentInChildren<SpriteRenderer>() : nullptr;
-  if (GameObject* chosen = engine().find("Canvas/Piece/Picture"))
+  if (GameObject* chosen = engine().find("Canvas/Piece/Place/Picture"))
     if (UIImage* image = chosen->getComponent<UIImage>(); image && look) image->sprite = look->sprite;
 }
 
 void LevelWorkshop::PlacePiece() {
   WorkshopSession& s = session();
-  s.level.place({workshopPalette()[static_cast<std::size_t>(s.paletteIndex)].kind, false, viewCentre(), 0.0f});
+  s.level.place({workshopPalette()[static_cast<std::size_t>(s.paletteIndex)].kind, false, kNewPiecePlace, 0.0f});
   refresh();
 }
 

@@ -73,7 +73,6 @@ class LevelWorkshop : public Component {
   void showCounts();
   GameObject* prototypeOf(const PlacedPiece& piece) const;
   Vec2 pointerWorld() const;
-  Vec2 viewCentre() const;
 
   std::vector<Ref<GameObject>> views;
   Ref<GameObject> dragged;
