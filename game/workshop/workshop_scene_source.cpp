@@ -4,6 +4,7 @@
 #include "game/core/level_navigation.h"
 #include "game/core/level_scene_source.h"
 #include "game/core/levels.h"
+#include "game/scenery/reset.h"
 #include "game/workshop/level_workshop.h"
 
 namespace pelloran {
@@ -12,9 +13,25 @@ namespace {
 constexpr const char* kFile = "workshop level";
 /// The builder's view: the whole play area a player's camera can reach, from the slingshot to
 /// well past the structures.
-constexpr float kViewX = 6.5f;
-constexpr float kViewY = 3.5f;
-constexpr float kViewSize = 8.5f;
+constexpr float kViewX = 6.0f;
+constexpr float kViewY = 4.0f;
+constexpr float kViewSize = 9.8f;
+
+/// The outline of what a player sees without pinching: the opening's zoom (LevelCamera's size
+/// widened by Reset) over the camera's whole follow from the slingshot to the structures
+/// (CameraFollow's default range, 0 to 12, which no level changes).
+Json cameraReach() {
+  constexpr float kHalfHeight = 5.5f + Reset::kOpeningWidening;
+  constexpr float kHalfWidth = kHalfHeight * 16.0f / 9.0f;
+  constexpr float left = 0.0f - kHalfWidth;
+  constexpr float right = 12.0f + kHalfWidth;
+  const Json corners = {{left, -kHalfHeight}, {left, kHalfHeight}, {right, kHalfHeight}, {right, -kHalfHeight}};
+  const Json white = {1.0, 1.0, 1.0, 0.6};
+  return {{"name", "Camera reach"},
+          {"components",
+           {{{"type", "LineRenderer"}, {"positions", corners}, {"startWidth", 0.08}, {"endWidth", 0.08},
+             {"startColor", white}, {"endColor", white}, {"orderInLayer", 20}}}}};
+}
 
 Json prototypes() {
   Json list = Json::array();
@@ -42,6 +59,7 @@ SceneDocument workshopDocument() {
                      {"position", {kViewX, kViewY, -10.0}},
                      {"components", {{{"type", "Camera"}, {"orthographicSize", kViewSize}, {"background", "#87c7eb"}}}}});
   objects.push_back(slingshotPicture());
+  objects.push_back(cameraReach());
   objects.push_back(prototypes());
   objects.push_back({{"name", "Placed"}});
   objects.push_back({{"template", "WorkshopPanel"}});

@@ -105,6 +105,13 @@ Json shareButtons() {
                              button("Privacy", "button_privacy.svg", 560, -300, 84, shareCall("showPrivacy")), notice}));
 }
 
+/// The level workshop's hammer, bottom left, clear of the links and the top row.
+Json workshopButton() {
+  Json workshop = button("Workshop", "button_workshop.svg", -560, -300, 84, call("/Canvas/UIComponents/Workshop", "OpenWorkshop", "Open"));
+  workshop["components"].push_back({{"type", "OpenWorkshop"}});
+  return workshop;
+}
+
 Json menuControls() {
   Json soundOff = button("Sound Off", "button_sound_off.svg", -560, 290, 96, menuCall("Sound"));
   soundOff["active"] = false;
@@ -114,7 +121,8 @@ Json menuControls() {
                              pressedByConfirm(button("Play", "button_play.svg", 0, -60, 200, menuCall("showWorldSelection"))),
                              button("Sound On", "button_sound_on.svg", -560, 290, 96, menuCall("Mute")), soundOff,
                              button("Settings", "button_settings.svg", -450, 290, 96, call("/Canvas/Comfort", "ComfortPanel", "Open")),
-                             button("Quit", "button_close.svg", 560, 290, 96, menuCall("showExitPanel")), shareButtons()}));
+                             button("Quit", "button_close.svg", 560, 290, 96, menuCall("showExitPanel")), workshopButton(),
+                             shareButtons()}));
 }
 
 Json wideButton(const std::string& name, float x, const std::string& operation) {
