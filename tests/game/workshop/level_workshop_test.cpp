@@ -111,6 +111,39 @@ TEST_F(LevelWorkshopTest, TheMouseDragsAPieceOntoTheGrid) {
   EXPECT_EQ(level().pieces()[0].position, from);
 }
 
+TEST_F(LevelWorkshopTest, TheMouseAloneBuildsALevel) {
+  // The panel's buttons, in design pixels from the bottom left (the window's own 1280 × 720).
+  const auto click = [this](Vec2 at) {
+    engine->input().pressPointer(at);
+    engine.frames(1);
+    engine->input().releasePointer(at);
+    engine.frames(1);
+  };
+  const Vec2 place(530.0f, 650.0f);
+  const Vec2 nextPiece(650.0f, 650.0f);
+  const Vec2 moreBalls(1240.0f, 530.0f);
+  click(place);
+  ASSERT_EQ(level().pieces().size(), 1u);
+  const Vec2 at = level().pieces()[0].position;
+  engine->input().pressPointer(screenOf(at));
+  engine.frames(1);
+  engine->input().movePointer(screenOf(at + Vec2(-2.0f, 0.0f)));
+  engine.frames(1);
+  engine->input().releasePointer(screenOf(at + Vec2(-2.0f, 0.0f)));
+  engine.frames(1);
+  engine->input().inject({InputEvent::Kind::Wheel, screenOf(at + Vec2(-2.0f, 0.0f)), 0, 1.0f});
+  engine.frames(1);
+  click(nextPiece);
+  click(place);
+  click(moreBalls);
+  ASSERT_EQ(level().pieces().size(), 2u);
+  EXPECT_EQ(level().pieces()[0].position, at + Vec2(-2.0f, 0.0f));
+  EXPECT_FLOAT_EQ(level().pieces()[0].rotation, WorkshopLevel::kTurnStep);
+  EXPECT_EQ(level().pieces()[1].kind, workshopPalette()[1].kind);
+  EXPECT_EQ(level().balls(), 4);
+  EXPECT_EQ(shownPieces(), 2u);
+}
+
 TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
   keys({EngineKey::Confirm, EngineKey::Down, EngineKey::Back});
   for (int i = 0; i < 28; ++i) tap(EngineKey::NextPiece);  // the first bottle
