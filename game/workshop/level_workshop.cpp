@@ -62,6 +62,9 @@ WorkshopSession& LevelWorkshop::session() {
 void LevelWorkshop::resetStatics() { openSession.reset(); }
 
 void LevelWorkshop::start() {
+  // Come back from a level under a menu's name, the workshop takes its own, so that the music and
+  // anything else that goes by the scene's name treat it as the workshop.
+  if (engine().activeSceneName() != kWorkshopScene) engine().loadScene(kWorkshopScene);
   // Pieces stand where they are put: nothing falls, swings or rolls while the level is built.
   engine().time().timeScale = 0.0f;
   restore();

@@ -157,8 +157,8 @@ TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
   engine.seconds(3.0f);
   // Whatever the level's buttons lead to, the menus' scenes bring the builder back.
   engine->loadScene(kLevelSelectScene);
-  engine.frames(2);
-  EXPECT_EQ(engine->activeSceneName(), kLevelSelectScene);
+  engine.frames(3);
+  EXPECT_EQ(engine->activeSceneName(), kWorkshopScene);
   EXPECT_NE(engine->findObjectOfType<LevelWorkshop>(), nullptr);
   EXPECT_EQ(level().levelText(), built);
   EXPECT_EQ(shownPieces(), level().pieces().size());
