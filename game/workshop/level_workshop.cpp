@@ -124,12 +124,13 @@ void LevelWorkshop::readPointer() {
   if (input.pointerDown() && Canvas::raycast(engine(), input.pointerPosition()) == nullptr) {
     const Vec2 at = pointerWorld();
     level.select(level.pieceAt(at));
+    // The copies are made afresh for the new selection's tint; the drag holds the new one.
+    refresh();
     dragging = level.selected() >= 0;
     if (dragging) {
       dragged = views[static_cast<std::size_t>(level.selected())];
       dragOffset = level.pieces()[static_cast<std::size_t>(level.selected())].position - at;
     }
-    refresh();
   }
   if (dragging && input.pointerHeld())
     if (GameObject* view = dragged.get()) {

@@ -101,6 +101,9 @@ TEST_F(LevelWorkshopTest, TheMouseDragsAPieceOntoTheGrid) {
   engine.frames(1);
   engine->input().movePointer(screenOf(to));
   engine.frames(1);
+  // The piece follows the pointer while it is held, off the grid until it is dropped.
+  GameObject* held = engine->find("Placed")->children().back().get();
+  EXPECT_NEAR(held->transform().position2D().x, to.x, 1e-3f);
   engine->input().releasePointer(screenOf(to));
   engine.frames(1);
   EXPECT_EQ(level().selected(), 0);
