@@ -45,10 +45,11 @@ enum class EngineKey {
   Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12, Skip = 13,
   ReplayShot = 14,
   // The level workshop's editing keys.
-  Undo = 15, Redo = 16, Remove = 17, Duplicate = 18, TurnLeft = 19, TurnRight = 20, NextPiece = 21
+  Undo = 15, Redo = 16, Remove = 17, Duplicate = 18, TurnLeft = 19, TurnRight = 20, NextPiece = 21,
+  NextWorld = 22, CycleBalls = 23, CycleTarget = 24
 };
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 22;
+constexpr int kKeyCodeCount = 25;
 
 /// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
 enum class PadButton {

@@ -41,6 +41,9 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     case SDLK_d: return EngineKey::Duplicate;
     case SDLK_q: return EngineKey::TurnLeft;
     case SDLK_e: return EngineKey::TurnRight;
+    case SDLK_w: return EngineKey::NextWorld;
+    case SDLK_b: return EngineKey::CycleBalls;
+    case SDLK_t: return EngineKey::CycleTarget;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return EngineKey::ZoomIn;

@@ -100,6 +100,8 @@ void LevelWorkshop::readKeys() {
       {EngineKey::Duplicate, &LevelWorkshop::Duplicate}, {EngineKey::Remove, &LevelWorkshop::Remove},
       {EngineKey::Undo, &LevelWorkshop::Undo},          {EngineKey::Redo, &LevelWorkshop::Redo},
       {EngineKey::Pause, &LevelWorkshop::Play},         {EngineKey::Back, &LevelWorkshop::Leave},
+      {EngineKey::NextWorld, &LevelWorkshop::NextWorld}, {EngineKey::CycleBalls, &LevelWorkshop::CycleBalls},
+      {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget},
   };
   for (const auto& [key, action] : actions)
     if (input.keyDown(key)) (this->*action)();
@@ -269,6 +271,20 @@ void LevelWorkshop::MoreTargets() {
 
 void LevelWorkshop::FewerTargets() {
   session().level.setTarget(session().level.target() - 1);
+  showCounts();
+}
+
+void LevelWorkshop::CycleBalls() {
+  WorkshopLevel& level = session().level;
+  level.setBalls(level.balls() % WorkshopLevel::kMostBalls + 1);
+  showCounts();
+}
+
+void LevelWorkshop::CycleTarget() {
+  WorkshopLevel& level = session().level;
+  const int before = level.target();
+  level.setTarget(before + 1);
+  if (level.target() == before) level.setTarget(1);
   showCounts();
 }
 

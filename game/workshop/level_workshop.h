@@ -56,6 +56,9 @@ class LevelWorkshop : public Component {
   void FewerBalls();
   void MoreTargets();
   void FewerTargets();
+  /// The keys' way to the counts: one more, round to 1 after the most.
+  void CycleBalls();
+  void CycleTarget();
   void NextWorld();
   void Play();
   void Leave();

@@ -62,9 +62,15 @@ TEST_F(LevelWorkshopTest, KeysAloneBuildALevelFromNothing) {
   EXPECT_FLOAT_EQ(level().pieces()[1].position.y - plank.position.y, 2.0f * WorkshopLevel::kGrid);
   EXPECT_EQ(level().selected(), 2);
   EXPECT_EQ(shownPieces(), 3u);
-  // Delete takes the selected copy away; Back drops the selection.
+  // Delete takes the selected copy away.
   keys({EngineKey::Remove});
   EXPECT_EQ(level().pieces().size(), 2u);
+  EXPECT_EQ(shownPieces(), 2u);
+  // Balls, target and world have keys too: B and T count round, W goes to the next world.
+  keys({EngineKey::CycleBalls, EngineKey::CycleTarget, EngineKey::NextWorld});
+  EXPECT_EQ(level().balls(), 4);
+  EXPECT_EQ(level().target(), 1);  // no bottle yet: the target stays at 1
+  EXPECT_EQ(level().world(), World::Desert);
   EXPECT_EQ(shownPieces(), 2u);
 }
 
