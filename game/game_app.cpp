@@ -85,6 +85,9 @@
 #include "game/text/how_to_play.h"
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
+#include "game/workshop/level_workshop.h"
+#include "game/workshop/open_workshop.h"
+#include "game/workshop/workshop_scene_source.h"
 
 namespace pelloran {
 
@@ -175,10 +178,14 @@ void registerGameComponents() {
   TypeRegistry::ensure<TextLocalization>();
   TypeRegistry::ensure<LocalizatioWatchToContinue>();
   TypeRegistry::ensure<HowToPlay>();
+  TypeRegistry::ensure<LevelWorkshop>();
+  TypeRegistry::ensure<OpenWorkshop>();
 }
 
 void prepareGame(Engine& engine) {
   registerGameComponents();
+  // First, so that a level played from the workshop comes back to it.
+  engine.addSceneSource(workshopSceneSource());
   engine.addSceneSource(levelSceneSource(engine.config().contentDir));
 }
 
@@ -201,6 +208,7 @@ void resetGameStatics() {
   AchievementsLeaderboard::resetStatics();
   AdScriptExit::resetStatics();
   MainMenuController::resetStatics();
+  LevelWorkshop::resetStatics();
 }
 
 

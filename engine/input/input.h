@@ -43,10 +43,13 @@ struct InputEvent {
 enum class EngineKey {
   Back = 1, DebugPhysics = 2, Fullscreen = 3, Confirm = 4,
   Left = 5, Right = 6, Up = 7, Down = 8, ZoomIn = 9, ZoomOut = 10, Pause = 11, Mute = 12, Skip = 13,
-  ReplayShot = 14
+  ReplayShot = 14,
+  // The level workshop's editing keys.
+  Undo = 15, Redo = 16, Remove = 17, Duplicate = 18, TurnLeft = 19, TurnRight = 20, NextPiece = 21,
+  NextWorld = 22, CycleBalls = 23, CycleTarget = 24
 };
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 15;
+constexpr int kKeyCodeCount = 25;
 
 /// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
 enum class PadButton {

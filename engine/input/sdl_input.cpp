@@ -36,6 +36,14 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     case SDLK_p: return EngineKey::Pause;
     case SDLK_s: return EngineKey::Skip;
     case SDLK_r: return EngineKey::ReplayShot;
+    case SDLK_z: return EngineKey::Undo;
+    case SDLK_y: return EngineKey::Redo;
+    case SDLK_d: return EngineKey::Duplicate;
+    case SDLK_q: return EngineKey::TurnLeft;
+    case SDLK_e: return EngineKey::TurnRight;
+    case SDLK_w: return EngineKey::NextWorld;
+    case SDLK_b: return EngineKey::CycleBalls;
+    case SDLK_t: return EngineKey::CycleTarget;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return EngineKey::ZoomIn;
@@ -44,6 +52,9 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     default: break;
   }
   switch (keysym.scancode) {
+    case SDL_SCANCODE_DELETE:
+    case SDL_SCANCODE_BACKSPACE: return EngineKey::Remove;
+    case SDL_SCANCODE_TAB: return EngineKey::NextPiece;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK: return EngineKey::Back;
     case SDL_SCANCODE_F3: return EngineKey::DebugPhysics;

@@ -161,7 +161,8 @@ void Pig::levelCleared(int sound) {
     title->setText(std::string(levelClearedTextForLevel(language, Global::currentLevel)));
   }
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeClear(engine(), Global::currentLevel, n);
+  const GameManager* manager = engine().findObjectOfType<GameManager>();
+  if (manager == nullptr || manager->campaign) storeClear(engine(), Global::currentLevel, n);
   ShowStars(n);
 }
 

@@ -85,6 +85,7 @@ void GameManager::reflect(TypeInfo& type) {
       .field("slingShot", &GameManager::slingShot)
       .field("target", &GameManager::target)
       .field("currentLevel", &GameManager::currentLevel)
+      .field("campaign", &GameManager::campaign)
       .field("star1", &GameManager::star1)
       .field("star2", &GameManager::star2)
       .field("star3", &GameManager::star3)
@@ -382,7 +383,7 @@ bool GameManager::videoIncompleteState() {
 
 void GameManager::skipLevelReward() {
   const int level = Global::currentLevel;
-  storeBestStars(engine().store(), level, 1);
+  if (campaign) storeBestStars(engine().store(), level, 1);
   engine().loadScene(goOnFrom(level));
 }
 
@@ -565,9 +566,9 @@ void GameManager::checkResult() {
   replayBtn->setActive(false);
   txt->setText(getLevelClearedText());
   const int leftover = leftoverBalls();
-  if (clearedBefore)
+  if (campaign && clearedBefore)
     storeBestStars(engine().store(), Global::currentLevel, earnedStars(leftover));
-  else
+  else if (campaign)
     storeClear(engine(), Global::currentLevel, earnedStars(leftover));
   const Ref<GameObject>& image = leftover >= 2 ? star3 : leftover == 1 ? star2 : star1;
   if (GameObject* shown = image.get()) shown->setActive(true);
@@ -626,7 +627,7 @@ void GameManager::levelClearedAtCameraReturn() {
   txt->setText(kClearedAtCameraReturnTitle);
   if (Global::currentLevel != 36 && showing(retry)) levelup->setActive(true);
   const int n = earnedStarsOnLevel(leftoverBalls(), Global::currentLevel);
-  storeClear(engine(), Global::currentLevel, n);
+  if (campaign) storeClear(engine(), Global::currentLevel, n);
   ShowStars(n);
 }
 

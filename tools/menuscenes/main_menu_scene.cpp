@@ -115,6 +115,13 @@ Json shareButtons() {
                              button("Privacy", "button_privacy.svg", 560, -300, 84, shareCall("showPrivacy")), notice}));
 }
 
+/// The level workshop's hammer, bottom left, clear of the links and the top row.
+Json workshopButton() {
+  Json workshop = button("Workshop", "button_workshop.svg", -560, -300, 84, call("/Canvas/UIComponents/Workshop", "OpenWorkshop", "Open"));
+  workshop["components"].push_back({{"type", "OpenWorkshop"}});
+  return workshop;
+}
+
 Json menuControls() {
   Json soundOff = button("Sound Off", "button_sound_off.svg", -560, 290, 96, menuCall("Sound"));
   soundOff["active"] = false;
@@ -126,7 +133,8 @@ Json menuControls() {
                              button("Settings", "button_settings.svg", -450, 290, 96, call("/Canvas/Comfort", "ComfortPanel", "Open")),
                              button("Achievements", "button_trophy.svg", -340, 290, 96, menuCall("ShowAchievements")),
                              button("Leaderboard", "button_leaderboard.svg", -230, 290, 96, menuCall("ShowLeaderboard")),
-                             button("Quit", "button_close.svg", 560, 290, 96, menuCall("showExitPanel")), shareButtons()}));
+                             button("Quit", "button_close.svg", 560, 290, 96, menuCall("showExitPanel")), workshopButton(),
+                             shareButtons()}));
 }
 
 Json wideButton(const std::string& name, float x, const std::string& operation) {

@@ -1,0 +1,317 @@
+#include "game/workshop/level_workshop.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/reflector.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "game/core/levels.h"
+
+namespace pelloran {
+namespace {
+
+/// The selected piece's tint: warm, so it reads on every world's sky and ground.
+constexpr Color kSelectedTint{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr Color kPlainTint{1.0f, 1.0f, 1.0f, 1.0f};
+/// Degrees a mouse wheel step or a free turn key turns.
+constexpr float kFreeTurn = 1.0f;
+/// A new piece lands on the ground where structures usually stand, clear of the slingshot.
+constexpr Vec2 kNewPiecePlace{9.0f, -3.5f};
+
+std::optional<WorkshopSession> openSession;
+
+void tint(GameObject& object, Color color) {
+  for (SpriteRenderer* sprite : object.getComponents<SpriteRenderer>()) sprite->color = color;
+  for (const auto& child : object.children()) tint(*child, color);
+}
+
+}  // namespace
+
+void LevelWorkshop::reflect(TypeInfo& type) {
+  using W = LevelWorkshop;
+  Reflector<W>(type, "LevelWorkshop")
+      .operation("PlacePiece", &W::PlacePiece)
+      .operation("NextPiece", &W::NextPiece)
+      .operation("PreviousPiece", &W::PreviousPiece)
+      .operation("TurnLeft", &W::TurnLeft)
+      .operation("TurnRight", &W::TurnRight)
+      .operation("Duplicate", &W::Duplicate)
+      .operation("Remove", &W::Remove)
+      .operation("Undo", &W::Undo)
+      .operation("Redo", &W::Redo)
+      .operation("MoreBalls", &W::MoreBalls)
+      .operation("FewerBalls", &W::FewerBalls)
+      .operation("MoreTargets", &W::MoreTargets)
+      .operation("FewerTargets", &W::FewerTargets)
+      .operation("NextWorld", &W::NextWorld)
+      .operation("Play", &W::Play)
+      .operation("Leave", &W::Leave);
+}
+
+WorkshopSession& LevelWorkshop::session() {
+  if (!openSession) openSession.emplace();
+  return *openSession;
+}
+
+void LevelWorkshop::resetStatics() { openSession.reset(); }
+
+void LevelWorkshop::start() {
+  // Come back from a level under a menu's name, the workshop takes its own, so that the music and
+  // anything else that goes by the scene's name treat it as the workshop.
+  if (engine().activeSceneName() != kWorkshopScene) engine().loadScene(kWorkshopScene);
+  // Pieces stand where they are put: nothing falls, swings or rolls while the level is built.
+  engine().time().timeScale = 0.0f;
+  restore();
+  refresh();
+}
+
+void LevelWorkshop::restore() {
+  WorkshopSession& s = session();
+  if (s.restored) return;
+  s.restored = true;
+  const std::string kept = engine().store().getString(kWorkshopLevelKey);
+  if (kept.empty()) return;
+  std::string error;
+  if (std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(kept, error))
+    s.level = std::move(*level);
+  else
+    engine().log().line("ERROR: the kept workshop level cannot be read (" + error + "); starting afresh");
+}
+
+void LevelWorkshop::keep() { engine().store().setString(kWorkshopLevelKey, session().level.levelText()); }
+
+void LevelWorkshop::update() {
+  readKeys();
+  readPointer();
+}
+
+void LevelWorkshop::readKeys() {
+  const Input& input = engine().input();
+  WorkshopLevel& level = session().level;
+  const std::pair<EngineKey, void (LevelWorkshop::*)()> actions[] = {
+      {EngineKey::Confirm, &LevelWorkshop::PlacePiece}, {EngineKey::NextPiece, &LevelWorkshop::NextPiece},
+      {EngineKey::TurnLeft, &LevelWorkshop::TurnLeft},  {EngineKey::TurnRight, &LevelWorkshop::TurnRight},
+      {EngineKey::Duplicate, &LevelWorkshop::Duplicate}, {EngineKey::Remove, &LevelWorkshop::Remove},
+      {EngineKey::Undo, &LevelWorkshop::Undo},          {EngineKey::Redo, &LevelWorkshop::Redo},
+      {EngineKey::Pause, &LevelWorkshop::Play},         {EngineKey::Back, &LevelWorkshop::Leave},
+      {EngineKey::NextWorld, &LevelWorkshop::NextWorld}, {EngineKey::CycleBalls, &LevelWorkshop::CycleBalls},
+      {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget},
+  };
+  for (const auto& [key, action] : actions)
+    if (input.keyDown(key)) (this->*action)();
+  const std::pair<EngineKey, Vec2> nudges[] = {{EngineKey::Left, Vec2(-WorkshopLevel::kGrid, 0.0f)},
+                                               {EngineKey::Right, Vec2(WorkshopLevel::kGrid, 0.0f)},
+                                               {EngineKey::Up, Vec2(0.0f, WorkshopLevel::kGrid)},
+                                               {EngineKey::Down, Vec2(0.0f, -WorkshopLevel::kGrid)}};
+  for (const auto& [key, by] : nudges)
+    if (input.keyDown(key) && level.selected() >= 0) {
+      level.nudgeSelected(by);
+      refresh();
+    }
+  if (input.keyDown(EngineKey::ZoomIn) || input.keyDown(EngineKey::ZoomOut)) {
+    level.turnSelected(input.keyDown(EngineKey::ZoomIn) ? kFreeTurn : -kFreeTurn);
+    refresh();
+  }
+}
+
+void LevelWorkshop::readPointer() {
+  const Input& input = engine().input();
+  WorkshopLevel& level = session().level;
+  if (input.pointerDown() && Canvas::raycast(engine(), input.pointerPosition()) == nullptr) {
+    const Vec2 at = pointerWorld();
+    level.select(level.pieceAt(at));
+    // The copies are made afresh for the new selection's tint; the drag holds the new one.
+    refresh();
+    dragging = level.selected() >= 0;
+    if (dragging) {
+      dragged = views[static_cast<std::size_t>(level.selected())];
+      dragOffset = level.pieces()[static_cast<std::size_t>(level.selected())].position - at;
+    }
+  }
+  if (dragging && input.pointerHeld())
+    if (GameObject* view = dragged.get()) {
+      const Vec2 to = pointerWorld() + dragOffset;
+      view->transform().setWorldPosition(Vec3(to, 0.0f));
+    }
+  if (dragging && input.pointerUp()) {
+    dragging = false;
+    level.moveSelected(pointerWorld() + dragOffset);
+    refresh();
+  }
+  if (input.wheel() != 0.0f && level.selected() >= 0) {
+    level.stepTurnSelected(input.wheel() > 0.0f ? 1 : -1);
+    refresh();
+  }
+}
+
+Vec2 LevelWorkshop::pointerWorld() const {
+  const Camera* camera = Camera::main(engine());
+  if (camera == nullptr) return Vec2(0.0f);
+  const Vec2 screen = engine().input().pointerPosition();
+  return Vec2(camera->screenToWorldPoint(Vec3(screen, 0.0f)));
+}
+
+GameObject* LevelWorkshop::prototypeOf(const PlacedPiece& piece) const {
+  // The palette is hidden, so a search for shown objects would not find it.
+  for (const auto& root : engine().sceneRoots())
+    if (root->name() == "Palette")
+      for (const auto& child : root->children())
+        if (child->name() == piece.kind) return child.get();
+  return nullptr;
+}
+
+void LevelWorkshop::refresh() {
+  for (const Ref<GameObject>& view : views)
+    if (GameObject* old = view.get()) engine().destroy(*old);
+  views.clear();
+  GameObject* placed = engine().find("Placed");
+  const WorkshopLevel& level = session().level;
+  for (std::size_t i = 0; i < level.pieces().size(); ++i) {
+    const PlacedPiece& piece = level.pieces()[i];
+    GameObject* prototype = prototypeOf(piece);
+    if (prototype == nullptr || placed == nullptr) {
+      views.emplace_back();
+      continue;
+    }
+    GameObject& view = engine().instantiate(*prototype, placed);
+    view.transform().setLocalPosition(Vec3(piece.position, 0.0f));
+    view.transform().setLocalRotation(rotationZ(piece.rotation));
+    tint(view, static_cast<int>(i) == level.selected() ? kSelectedTint : kPlainTint);
+    view.setActive(true);
+    views.emplace_back(view);
+  }
+  showCounts();
+}
+
+void LevelWorkshop::showCounts() {
+  const WorkshopLevel& level = session().level;
+  const std::pair<const char*, int> counts[] = {{"Canvas/Balls/Count", level.balls()}, {"Canvas/Target/Count", level.target()}};
+  for (const auto& [path, count] : counts)
+    if (GameObject* label = engine().find(path))
+      if (UILabel* text = label->getComponent<UILabel>()) text->setText(std::to_string(count));
+  static const char* const kWorldPictures[] = {"bg_forest_sky.svg", "bg_desert_sky.svg", "bg_snow_sky.svg"};
+  if (GameObject* world = engine().find("Canvas/World"))
+    if (UIImage* image = world->getComponent<UIImage>()) image->sprite = kWorldPictures[static_cast<int>(level.world())];
+  const PlacedPiece next{workshopPalette()[static_cast<std::size_t>(session().paletteIndex)].kind};
+  const GameObject* prototype = prototypeOf(next);
+  const SpriteRenderer* look = prototype ? prototype->getComponentInChildren<SpriteRenderer>() : nullptr;
+  if (GameObject* chosen = engine().find("Canvas/Piece/Place/Picture"))
+    if (UIImage* image = chosen->getComponent<UIImage>(); image && look) image->sprite = look->sprite;
+}
+
+void LevelWorkshop::PlacePiece() {
+  WorkshopSession& s = session();
+  s.level.place({workshopPalette()[static_cast<std::size_t>(s.paletteIndex)].kind, false, kNewPiecePlace, 0.0f});
+  refresh();
+}
+
+void LevelWorkshop::NextPiece() {
+  WorkshopSession& s = session();
+  s.paletteIndex = (s.paletteIndex + 1) % static_cast<int>(workshopPalette().size());
+  showCounts();
+}
+
+void LevelWorkshop::PreviousPiece() {
+  WorkshopSession& s = session();
+  const int count = static_cast<int>(workshopPalette().size());
+  s.paletteIndex = (s.paletteIndex + count - 1) % count;
+  showCounts();
+}
+
+void LevelWorkshop::TurnLeft() {
+  session().level.stepTurnSelected(1);
+  refresh();
+}
+
+void LevelWorkshop::TurnRight() {
+  session().level.stepTurnSelected(-1);
+  refresh();
+}
+
+void LevelWorkshop::Duplicate() {
+  session().level.duplicateSelected();
+  refresh();
+}
+
+void LevelWorkshop::Remove() {
+  session().level.removeSelected();
+  refresh();
+}
+
+void LevelWorkshop::Undo() {
+  session().level.undo();
+  refresh();
+}
+
+void LevelWorkshop::Redo() {
+  session().level.redo();
+  refresh();
+}
+
+void LevelWorkshop::MoreBalls() {
+  session().level.setBalls(session().level.balls() + 1);
+  showCounts();
+}
+
+void LevelWorkshop::FewerBalls() {
+  session().level.setBalls(session().level.balls() - 1);
+  showCounts();
+}
+
+void LevelWorkshop::MoreTargets() {
+  session().level.setTarget(session().level.target() + 1);
+  showCounts();
+}
+
+void LevelWorkshop::FewerTargets() {
+  session().level.setTarget(session().level.target() - 1);
+  showCounts();
+}
+
+void LevelWorkshop::CycleBalls() {
+  WorkshopLevel& level = session().level;
+  level.setBalls(level.balls() % WorkshopLevel::kMostBalls + 1);
+  showCounts();
+}
+
+void LevelWorkshop::CycleTarget() {
+  WorkshopLevel& level = session().level;
+  const int before = level.target();
+  level.setTarget(before + 1);
+  if (level.target() == before) level.setTarget(1);
+  showCounts();
+}
+
+void LevelWorkshop::NextWorld() {
+  WorkshopLevel& level = session().level;
+  level.setWorld(static_cast<World>((static_cast<int>(level.world()) + 1) % 3));
+  keep();
+  engine().loadScene(kWorkshopScene);
+}
+
+void LevelWorkshop::Play() {
+  session().level.select(-1);
+  session().playing = true;
+  keep();
+  engine().time().timeScale = 1.0f;
+  engine().loadScene(kWorkshopPlayScene);
+}
+
+void LevelWorkshop::Leave() {
+  if (session().level.selected() >= 0) {
+    session().level.select(-1);
+    refresh();
+    return;
+  }
+  keep();
+  engine().time().timeScale = 1.0f;
+  engine().loadScene(kMainMenuScene);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "game/workshop/workshop_level.h"
+
+namespace pelloran {
+
+struct TypeInfo;
+
+/// The scene names of the workshop and of its level being played.
+inline constexpr const char* kWorkshopScene = "Workshop";
+inline constexpr const char* kWorkshopPlayScene = "WorkshopPlay";
+
+/// What the workshop keeps while it is open, across playing its level and coming back.
+struct WorkshopSession {
+  WorkshopLevel level;
+  /// The palette kind the next placed piece takes.
+  int paletteIndex = 0;
+  /// The level is being played from the workshop, which the menus' scenes then lead back to.
+  bool playing = false;
+  /// The builder's level kept in the store has been read into this session.
+  bool restored = false;
+};
+
+/// The store key of the builder's own level, kept with the progress.
+inline constexpr const char* kWorkshopLevelKey = "WorkshopLevel";
+
+/// The level workshop: shows the level being built and edits it with the mouse or with keys alone.
+/// Pieces are copies of hidden prototypes (one per palette kind) and stand still: the workshop runs
+/// with the clock stopped.
+class LevelWorkshop : public Component {
+ public:
+  static void reflect(TypeInfo& type);
+  /// The open session, made on first use.
+  static WorkshopSession& session();
+  static void resetStatics();
+
+  void start() override;
+  void update() override;
+
+  void PlacePiece();
+  void NextPiece();
+  void PreviousPiece();
+  void TurnLeft();
+  void TurnRight();
+  void Duplicate();
+  void Remove();
+  void Undo();
+  void Redo();
+  void MoreBalls();
+  void FewerBalls();
+  void MoreTargets();
+  void FewerTargets();
+  /// The keys' way to the counts: one more, round to 1 after the most.
+  void CycleBalls();
+  void CycleTarget();
+  void NextWorld();
+  void Play();
+  void Leave();
+
+ private:
+  /// Takes up the level kept in the store, once a session; a kept level that no longer reads is
+  /// logged and left in the store.
+  void restore();
+  void keep();
+  void readKeys();
+  void readPointer();
+  /// Shows the level as the session holds it: every piece's copy, the selection, the counts.
+  void refresh();
+  /// The balls', target's and next piece's figures on the panel.
+  void showCounts();
+  GameObject* prototypeOf(const PlacedPiece& piece) const;
+  Vec2 pointerWorld() const;
+
+  std::vector<Ref<GameObject>> views;
+  Ref<GameObject> dragged;
+  Vec2 dragOffset{0.0f};
+  bool dragging = false;
+};
+
+}  // namespace pelloran
