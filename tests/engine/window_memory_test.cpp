@@ -17,6 +17,16 @@ namespace {
 
 void writeText(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
+/// A windowed engine's settings on SDL's dummy screen, its window remembered in `dir`.
+EngineConfig windowedOnTheDummyScreen(const testing::TempDir& dir) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EngineConfig c;
+  c.quietLog = true;
+  c.dataDir = dir.str();
+  c.windowMemoryFile = (dir.path() / "config" / "window.json").string();
+  return c;
+}
+
 TEST(WindowMemory, ReadsOnlyASensiblePlacement) {
   testing::TempDir dir;
   const std::string file = (dir.path() / "window.json").string();
@@ -45,12 +55,8 @@ TEST(WindowMemory, ReadsOnlyASensiblePlacement) {
 }
 
 TEST(WindowMemory, TheWindowComesBackAtTheSizeAndModeItWasLeftIn) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   testing::TempDir dir;
-  EngineConfig c;
-  c.quietLog = true;
-  c.dataDir = dir.str();
-  c.windowMemoryFile = (dir.path() / "config" / "window.json").string();
+  const EngineConfig c = windowedOnTheDummyScreen(dir);
   Log log;
   writeWindowPlacement(c.windowMemoryFile, {900, 500, false}, log);
   {
@@ -83,12 +89,8 @@ TEST(WindowMemory, TheWindowComesBackAtTheSizeAndModeItWasLeftIn) {
 }
 
 TEST(WindowMemory, ARememberedSizeLargerThanTheScreenIsHeldToIt) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   testing::TempDir dir;
-  EngineConfig c;
-  c.quietLog = true;
-  c.dataDir = dir.str();
-  c.windowMemoryFile = (dir.path() / "config" / "window.json").string();
+  const EngineConfig c = windowedOnTheDummyScreen(dir);
   Log log;
   writeWindowPlacement(c.windowMemoryFile, {16384, 16384, false}, log);
   std::pair<int, int> shown;
