@@ -645,6 +645,14 @@ void GameManager::ShowStars(int count) {
   }
 }
 
+bool GameManager::starsLanding() const {
+  const TweenManager& tweens = engine().tweens();
+  return std::any_of(stars.begin(), stars.end(), [&](const Ref<GameObject>& star) {
+    GameObject* s = star.get();
+    return s && tweens.isTweening(*s);
+  });
+}
+
 CatalogueLanguage GameManager::language() const {
   return playerLanguage(engine().config().language);
 }

@@ -106,6 +106,8 @@ class GameManager : public Component {
   void skipRewardVideo();
   /// Drops the first `count` of `stars` into place.
   void ShowStars(int count);
+  /// Whether a star of the cleared panel is still dropping into place.
+  bool starsLanding() const;
   /// Title of the cleared panel; a world's last level shows that world's completed text.
   std::string getLevelClearedText() const;
   /// Title of the failed panel.

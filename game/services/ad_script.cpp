@@ -98,6 +98,7 @@ void AdScript::pacingStep() {
     // Outside a level (or with its controller gone) the rest of this frame's work is skipped.
     if (!level) return;
     gameOverStep(*level);
+    showInterstitialOnceStarsLanded(*level);
   }
   if (GameScript::isReplay) replayStep();
 }
@@ -114,12 +115,19 @@ void AdScript::gameOverStep(GameManager& level) {
   ShowBannerAdmob();
   hasShownAdOneTime = true;
   if (Global::currentLevel >= kLevelWithoutPacing) {
-    showInterstitialAd();
+    interstitialAfterStars = true;
     return;
   }
   updateAdInterval();
   currentAdDisplayTime = engine().time().time;
-  if (engine().time().time - Global::lastAdDisplayTime > Global::AdInterval) showInterstitialAd();
+  interstitialAfterStars = engine().time().time - Global::lastAdDisplayTime > Global::AdInterval;
+}
+
+void AdScript::showInterstitialOnceStarsLanded(const GameManager& level) {
+  // An ad over the stars still dropping in would hide the result the player has just earned.
+  if (!interstitialAfterStars || level.starsLanding()) return;
+  interstitialAfterStars = false;
+  showInterstitialAd();
 }
 
 void AdScript::replayStep() {
@@ -266,6 +274,7 @@ void AdScript::resetData() { resetFrame = engine().time().frameCount; }
 void AdScript::invokeReset() {
   rewardLoaded = false;
   hasShownAdOneTime = false;
+  interstitialAfterStars = false;
   hasShownReplayAd = false;
 }
 

@@ -33,6 +33,8 @@ class AdScript : public AdButtons {
 
   /// The end-of-level decision has been taken for this level.
   bool hasShownAdOneTime = false;
+  /// The end-of-level interstitial is due, shown once the cleared panel's stars have landed.
+  bool interstitialAfterStars = false;
   /// The replay request has been handled for this level.
   bool hasShownReplayAd = false;
   /// Game clock at the latest pacing decision.
@@ -79,6 +81,7 @@ class AdScript : public AdButtons {
   void updateAdInterval() const;
   void pacingStep();
   void gameOverStep(GameManager& level);
+  void showInterstitialOnceStarsLanded(const GameManager& level);
   void replayStep();
   void loadNextLevel();
   void runRequestedOnALaterFrame();

@@ -38,6 +38,28 @@ TEST_F(AdScriptLevelTest, ClearedLevelShowsEveryResultButtonOnceItIsOver) {
   EXPECT_EQ(ads().banner()->type, BannerType::Smart);
 }
 
+TEST_F(AdScriptLevelTest, OnAFreshStoreLevel1sInterstitialWaitsUntilTheClearedPanelsStarsHaveLanded) {
+  configure(fillingServices());
+  Global::tutorialDisplaye = true;  // the recording plays the level itself, not its tutorial
+  bool overlayBeforeGameOver = false;
+  play(1, "level1_clear.txt", [&] {
+    if (GameScript::isGameOver) return true;
+    overlayBeforeGameOver = overlayBeforeGameOver || ads().overlay().has_value();
+    return false;
+  });
+  EXPECT_FALSE(overlayBeforeGameOver);
+  GameManager& cleared = level();
+  ASSERT_TRUE(cleared.starsLanding()) << "the panel's countdown ends while its stars still drop in";
+  EXPECT_TRUE(shown(cleared.menu)) << "the buttons come at once";
+  bool overlayWhileLanding = false;
+  ASSERT_TRUE(until([&] {
+    overlayWhileLanding = overlayWhileLanding || (ads().overlay() && cleared.starsLanding());
+    return ads().overlay().has_value();
+  }, 4.0f)) << "level 1 on a fresh store is due an interstitial";
+  EXPECT_FALSE(overlayWhileLanding);
+  EXPECT_EQ(ads().overlay()->format, AdFormat::Interstitial);
+}
+
 TEST_F(AdScriptLevelTest, ReplayLoadsTheNamedSceneOnceWithoutAnInterstitial) {
   loadLevel(2);
   engine.seconds(2.0f);
