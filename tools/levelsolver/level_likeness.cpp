@@ -130,7 +130,9 @@ std::string describeLikeness(const std::vector<LikePair>& mostAlikeFirst) {
                      "the same way, within half a unit in the other. " +
                      std::to_string(mostAlikeFirst.size()) + " pairs, " + std::to_string(nearCopies) +
                      " above one half. The most alike:\n\n| levels | likeness |\n|---|---|\n";
-  for (std::size_t i = 0; i < mostAlikeFirst.size() && i < 8; ++i) {
+  // Every near-copy is listed, so the table says what to redesign; at least eight pairs either way.
+  const std::size_t listed = std::max<std::size_t>(8, static_cast<std::size_t>(nearCopies));
+  for (std::size_t i = 0; i < mostAlikeFirst.size() && i < listed; ++i) {
     char row[64] = {};
     std::snprintf(row, sizeof row, "| %d and %d | %.2f |\n", mostAlikeFirst[i].a, mostAlikeFirst[i].b,
                   static_cast<double>(mostAlikeFirst[i].likeness));
