@@ -114,11 +114,12 @@ AudioClip AudioSystem::loadClip(const std::string& fileName) const {
     return result;
   }
   // Without a device only the length matters: reading it from the header spares decoding
-  // minutes of music in every silent run.
-  const PcmSound probed = probeSound(bytes);
-  const bool stream = output && probed.error.empty() && probed.probedFrames > 0 &&
-                      probed.seconds() > kStreamLongerThan;
-  const PcmSound sound = output && !stream ? decodeSound(bytes) : probed;
+  // minutes of music in every silent run. A WAVE file comes decoded from the probe; with a
+  // device an Ogg Vorbis one is decoded whole only when too short to be worth streaming.
+  PcmSound sound = probeSound(bytes);
+  const bool headerOnly = sound.error.empty() && sound.samples.empty();
+  const bool stream = output && headerOnly && sound.seconds() > kStreamLongerThan;
+  if (output && headerOnly && !stream) sound = decodeSound(bytes);
   if (!sound.error.empty()) {
     engine.log().line("ERROR: sound 'sounds/" + fileName + "' unreadable (" + sound.error +
                       "); it plays as silence");
