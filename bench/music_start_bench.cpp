@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_decoder.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/core/game_object.h"
 #include "engine/engine.h"
 
@@ -63,7 +65,18 @@ void StartStream(benchmark::State& state) {
       static_cast<double>(musicBytes().size() + AlOutput::kStreamBuffers * piece) / 1e6;
 }
 
+// What a frame that tops a stream up spends: one piece decoded (a frame in about fifteen).
+void DecodeOnePiece(benchmark::State& state) {
+  auto bytes = std::make_shared<const std::vector<std::uint8_t>>(musicBytes());
+  SoundStream stream(bytes, true);
+  if (!stream.ok()) return state.SkipWithError("the music would not open");
+  std::vector<std::int16_t> piece(static_cast<std::size_t>(AudioSystem::kStreamPieceSeconds * stream.sampleRate()) *
+                                  static_cast<std::size_t>(stream.channels()));
+  for (auto _ : state) benchmark::DoNotOptimize(stream.read(piece));
+}
+
 BENCHMARK(DecodeWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeOnePiece)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartStream)->Unit(benchmark::kMillisecond);
 
 }  // namespace
