@@ -395,6 +395,7 @@ void Engine::runHeldFrame(float realSeconds) {
   // Applied so the hold can read them, and so they do not reach the scene once it goes on.
   inputState.beginFrame(realSeconds);
   ++heldFrames;
+  if (audioSystem) audioSystem->update();  // the music plays on under a hold
   if (!heldBy->heldFrame(realSeconds)) heldBy.reset();
 }
 
@@ -451,6 +452,7 @@ void Engine::runFrame(std::optional<float> realSeconds) {
   timers.update(clock.time, clock.frameCount);
   tweenManager->update(scaled);
   callUpdates(lateUpdateList, &Component::lateUpdate);
+  if (audioSystem) audioSystem->update();
   sceneRenderer->draw();
   if (blending) physicsWorld->restoreStepPoses();
   endFrame();

@@ -147,6 +147,78 @@ void AlOutput::start(int voice, unsigned buffer, const VoiceSettings& settings,
   alSourcePlay(source);
 }
 
+bool AlOutput::makeStreamRing(StreamRing& ring) {
+  if (ring.all[0] != 0) return true;
+  alGetError();
+  alGenBuffers(kStreamBuffers, ring.all);
+  if (alGetError() != AL_NO_ERROR) {
+    std::fill(std::begin(ring.all), std::end(ring.all), 0u);
+    return false;
+  }
+  buffers.insert(buffers.end(), std::begin(ring.all), std::end(ring.all));
+  return true;
+}
+
+void AlOutput::startStream(int voice, const VoiceSettings& settings) {
+  makeCurrent();
+  const ALuint source = sources[static_cast<std::size_t>(voice)];
+  alSourceStop(source);
+  // Back to the initial state: a stopped source counts every piece queued on it as played.
+  alSourceRewind(source);
+  alSourcei(source, AL_BUFFER, 0);  // detaches every piece still queued
+  VoiceSettings once = settings;
+  once.loop = false;  // the stream loops; the source looping its queue would repeat a piece
+  applySettings(source, once);
+  if (rings.empty()) rings.resize(sources.size());
+  StreamRing& ring = rings[static_cast<std::size_t>(voice)];
+  ring.freeCount = 0;
+  if (!makeStreamRing(ring)) return;
+  std::copy(std::begin(ring.all), std::end(ring.all), ring.free);
+  ring.freeCount = kStreamBuffers;
+}
+
+int AlOutput::reclaimStreamBuffers(int voice) {
+  if (rings.empty()) return 0;
+  makeCurrent();
+  const ALuint source = sources[static_cast<std::size_t>(voice)];
+  StreamRing& ring = rings[static_cast<std::size_t>(voice)];
+  ALint played = 0;
+  alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+  played = std::min(played, kStreamBuffers - ring.freeCount);
+  if (played > 0) {
+    alSourceUnqueueBuffers(source, played, ring.free + ring.freeCount);
+    ring.freeCount += played;
+  }
+  return ring.freeCount;
+}
+
+bool AlOutput::queueStream(int voice, std::span<const std::int16_t> samples, int channels,
+                           int sampleRate) {
+  if (rings.empty() || samples.empty()) return false;
+  StreamRing& ring = rings[static_cast<std::size_t>(voice)];
+  if (ring.freeCount == 0) return false;
+  makeCurrent();
+  const ALuint buffer = ring.free[ring.freeCount - 1];
+  alGetError();
+  alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sampleRate);
+  alSourceQueueBuffers(sources[static_cast<std::size_t>(voice)], 1, &buffer);
+  if (alGetError() != AL_NO_ERROR) return false;
+  --ring.freeCount;
+  return true;
+}
+
+void AlOutput::keepStreaming(int voice) {
+  makeCurrent();
+  const ALuint source = sources[static_cast<std::size_t>(voice)];
+  ALint state = AL_STOPPED;
+  ALint queued = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+  // What is still queued here is unplayed: reclaimStreamBuffers took back the rest first.
+  if (state != AL_PLAYING && state != AL_PAUSED && queued > 0) alSourcePlay(source);
+}
+
 void AlOutput::stop(int voice) {
   makeCurrent();
   alSourceStop(sources[static_cast<std::size_t>(voice)]);

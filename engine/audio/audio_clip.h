@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace pelloran {
 
@@ -17,8 +20,12 @@ struct AudioClip {
   std::size_t frames = 0;
   /// False when the file was missing or could not be read.
   bool loaded = false;
-  /// The output's buffer; 0 when there is no sound device.
+  /// The output's buffer holding the whole sound; 0 when there is no sound device, and for a
+  /// streamed clip.
   unsigned buffer = 0;
+  /// The file's bytes of a clip decoded while it plays (long Ogg Vorbis music, with a device);
+  /// null for a clip held whole.
+  std::shared_ptr<const std::vector<std::uint8_t>> streamed;
 };
 
 }  // namespace pelloran

@@ -13,6 +13,9 @@
 namespace pelloran {
 namespace {
 
+// Frames a loopback mixes between top-ups: well under a stream piece at any usual rate.
+constexpr int kLoopbackSlice = 2048;
+
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path, bool& found) {
   std::ifstream in(path, std::ios::binary);
   found = static_cast<bool>(in);
@@ -62,7 +65,13 @@ bool AudioSystem::openLoopback(int sampleRate) {
 std::vector<float> AudioSystem::renderLoopback(int frames) {
   if (!output || !output->isLoopback() || frames <= 0) return {};
   std::vector<float> samples(static_cast<std::size_t>(frames) * 2, 0.0f);
-  output->render(samples);
+  // In slices shorter than a piece, topping up between them as a frame would: a long mix must
+  // not run a stream's queue dry.
+  const auto slice = static_cast<std::size_t>(kLoopbackSlice) * 2;
+  for (std::size_t at = 0; at < samples.size(); at += slice) {
+    update();
+    output->render(std::span<float>(samples).subspan(at, std::min(slice, samples.size() - at)));
+  }
   return samples;
 }
 
@@ -105,8 +114,12 @@ AudioClip AudioSystem::loadClip(const std::string& fileName) const {
     return result;
   }
   // Without a device only the length matters: reading it from the header spares decoding
-  // minutes of music in every silent run.
-  const PcmSound sound = output ? decodeSound(bytes) : probeSound(bytes);
+  // minutes of music in every silent run. A WAVE file comes decoded from the probe; with a
+  // device an Ogg Vorbis one is decoded whole only when too short to be worth streaming.
+  PcmSound sound = probeSound(bytes);
+  const bool headerOnly = sound.error.empty() && sound.samples.empty();
+  const bool stream = output && headerOnly && sound.seconds() > kStreamLongerThan;
+  if (output && headerOnly && !stream) sound = decodeSound(bytes);
   if (!sound.error.empty()) {
     engine.log().line("ERROR: sound 'sounds/" + fileName + "' unreadable (" + sound.error +
                       "); it plays as silence");
@@ -117,7 +130,9 @@ AudioClip AudioSystem::loadClip(const std::string& fileName) const {
   result.frames = sound.frames();
   result.length = sound.seconds();
   result.loaded = true;
-  if (output) {
+  if (stream) {
+    result.streamed = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  } else if (output) {
     result.buffer = output->createBuffer(sound);
     if (result.buffer == 0)
       engine.log().line("ERROR: sound 'sounds/" + fileName + "' refused by the sound device");
@@ -167,22 +182,62 @@ float AudioSystem::musicGain() const {
 VoiceId AudioSystem::startVoice(const AudioClip& clip, const VoiceSettings& settings,
                                 double offsetSeconds) {
   const VoiceId id = voices.acquire(settings.loop);
-  if (output && clip.buffer != 0)
+  if (!streams.empty()) streams[static_cast<std::size_t>(id.index)].reset();
+  if (output && clip.streamed)
+    startStream(id.index, clip, settings, offsetSeconds);
+  else if (output && clip.buffer != 0)
     output->start(id.index, clip.buffer, settings, static_cast<float>(offsetSeconds));
   else if (output)
     output->stop(id.index);  // a stolen voice must not keep its old sound
   return id;
 }
 
+void AudioSystem::startStream(int voice, const AudioClip& clip, const VoiceSettings& settings,
+                              double offsetSeconds) {
+  auto stream = std::make_unique<SoundStream>(clip.streamed, settings.loop);
+  const auto offset = static_cast<std::size_t>(std::max(0.0, offsetSeconds) * clip.sampleRate);
+  if (!stream->ok() || !stream->seek(offset)) {
+    engine.log().line("ERROR: sound 'sounds/" + clip.name + "' would not stream; it plays as silence");
+    output->stop(voice);
+    return;
+  }
+  if (streams.empty()) streams.resize(kVoiceCount);
+  streams[static_cast<std::size_t>(voice)] = std::move(stream);
+  output->startStream(voice, settings);
+  topUp(voice);
+}
+
+void AudioSystem::update() {
+  for (int voice = 0; voice < static_cast<int>(streams.size()); ++voice)
+    if (streams[static_cast<std::size_t>(voice)]) topUp(voice);
+}
+
+void AudioSystem::topUp(int voice) {
+  SoundStream& stream = *streams[static_cast<std::size_t>(voice)];
+  const auto frames = static_cast<std::size_t>(kStreamPieceSeconds * stream.sampleRate());
+  piece.resize(std::max(piece.size(), frames * static_cast<std::size_t>(stream.channels())));
+  const std::span<std::int16_t> into(piece.data(), frames * static_cast<std::size_t>(stream.channels()));
+  for (int free = output->reclaimStreamBuffers(voice); free > 0; --free) {
+    const std::size_t got = stream.read(into);
+    if (got == 0 || !output->queueStream(voice, into.first(got), stream.channels(),
+                                         stream.sampleRate()))
+      break;
+  }
+  output->keepStreaming(voice);
+}
+
 void AudioSystem::stopVoice(VoiceId& id) {
   if (voices.holds(id)) {
     if (output) output->stop(id.index);
+    if (!streams.empty()) streams[static_cast<std::size_t>(id.index)].reset();
     voices.release(id);
   }
   id = VoiceId{};
 }
 
 void AudioSystem::finishVoice(VoiceId& id) {
+  // What is queued plays out; a stream has nothing more to add past its end.
+  if (voices.holds(id) && !streams.empty()) streams[static_cast<std::size_t>(id.index)].reset();
   voices.release(id);
   id = VoiceId{};
 }
@@ -190,7 +245,16 @@ void AudioSystem::finishVoice(VoiceId& id) {
 void AudioSystem::updateVoice(VoiceId id, const VoiceSettings& settings) {
   if (!voices.holds(id)) return;
   voices.setLooping(id, settings.loop);
-  if (output) output->apply(id.index, settings);
+  if (!output) return;
+  SoundStream* stream = streams.empty() ? nullptr : streams[static_cast<std::size_t>(id.index)].get();
+  if (!stream) {
+    output->apply(id.index, settings);
+    return;
+  }
+  stream->setLoop(settings.loop);
+  VoiceSettings queued = settings;
+  queued.loop = false;  // the stream goes round, not the source's queue
+  output->apply(id.index, queued);
 }
 
 }  // namespace pelloran

@@ -9,6 +9,7 @@
 #include "engine/audio/al_output.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_variants.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/audio/voice_pool.h"
 
 namespace pelloran {
@@ -20,9 +21,15 @@ class Engine;
 ///
 /// Created by Engine::audio() on first use. Sources share kVoiceCount voices; when all sound, a
 /// new sound takes the oldest one-shot voice (the oldest looping one only if all loop).
+///
+/// With a device, Ogg Vorbis clips longer than kStreamLongerThan (the music) are not decoded
+/// whole: each voice playing one decodes it kStreamPieceSeconds at a time into a few queued
+/// buffers, topped up by update() once a frame.
 class AudioSystem {
  public:
   static constexpr int kVoiceCount = 32;
+  static constexpr double kStreamLongerThan = 8.0;
+  static constexpr double kStreamPieceSeconds = 0.25;
 
   explicit AudioSystem(Engine& engine);
   ~AudioSystem();
@@ -69,6 +76,9 @@ class AudioSystem {
   /// Mixes the next `frames` of the loopback output: interleaved stereo, -1…1. Empty without one.
   std::vector<float> renderLoopback(int frames);
 
+  /// Tops up the queues of streaming voices; once a frame (and while a loopback mixes).
+  void update();
+
   /// Voices held by sounding sources.
   int voicesInUse() const { return voices.busyCount(); }
 
@@ -88,12 +98,18 @@ class AudioSystem {
   AudioClip sharedOrLoadedClip(const std::string& fileName) const;
   AudioClip loadClip(const std::string& fileName) const;
   void loadVariants();
+  void startStream(int voice, const AudioClip& clip, const VoiceSettings& settings,
+                   double offsetSeconds);
+  void topUp(int voice);
 
   Engine& engine;
   std::unique_ptr<AlOutput> output;
   VoicePool voices{kVoiceCount};
   // Node-based: sources keep pointers to clips for the engine's life.
   std::unordered_map<std::string, AudioClip> clips;
+  // The stream each voice plays, by voice index; null for a voice playing a whole buffer.
+  std::vector<std::unique_ptr<SoundStream>> streams;
+  std::vector<std::int16_t> piece;  // one piece decoded for the queue, reused
   ClipVariants variants;
   bool variantsLoaded = false;
   double duckFrom = 0.0;

@@ -8,7 +8,7 @@ const AudioClip* ClipCache::find(const std::string& path) const {
 }
 
 void ClipCache::keep(const std::string& path, const AudioClip& clip) {
-  if (clip.buffer == 0) clips.insert_or_assign(path, clip);
+  if (clip.buffer == 0 && !clip.streamed) clips.insert_or_assign(path, clip);
 }
 
 }  // namespace pelloran

@@ -14,7 +14,8 @@ class ClipCache {
  public:
   /// The clip kept for `path`; nullptr when none was kept.
   const AudioClip* find(const std::string& path) const;
-  /// Keeps `clip` for `path`; a clip holding a device's buffer is refused (it dies with its device).
+  /// Keeps `clip` for `path`; a clip holding a device's buffer or a stream's bytes is refused (it
+  /// belongs to an engine with a device).
   void keep(const std::string& path, const AudioClip& clip);
 
  private:

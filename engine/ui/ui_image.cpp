@@ -64,7 +64,8 @@ void UIImage::reflect(TypeInfo& type) {
       .field("fillOrigin", &UIImage::fillOrigin)
       .field("fillClockwise", &UIImage::fillClockwise)
       .field("preserveAspect", &UIImage::preserveAspect)
-      .field("coverRect", &UIImage::coverRect);
+      .field("coverRect", &UIImage::coverRect)
+      .field("coverAlign", &UIImage::coverAlign);
 }
 
 void UIImage::setFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -120,14 +121,16 @@ DesignRect UIImage::drawnRect() const {
   const Vec2 size = rect.size();
   const float scale = coverRect ? std::max(size.x / local.x, size.y / local.y) : std::min(size.x / local.x, size.y / local.y);
   const Vec2 fitted = local * scale;
-  const Vec2 c = rect.center();
-  return {c - fitted * 0.5f, c + fitted * 0.5f};
+  const Vec2 align = glm::clamp(coverAlign, Vec2(0.0f), Vec2(1.0f));
+  const Vec2 from = rect.min + (size - fitted) * align;
+  return {from, from + fitted};
 }
 
 bool UIImage::drawSignature(DrawSignature& out) const {
   addPlacement(out);
   out.add(std::string_view(sprite)).add(filled).add(static_cast<std::uint64_t>(fillMethod)).add(fillAmount);
   out.add(static_cast<std::uint64_t>(fillOrigin)).add(fillClockwise).add(preserveAspect);
+  out.add(coverRect).add(coverAlign.x).add(coverAlign.y);
   return true;
 }
 

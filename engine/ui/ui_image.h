@@ -40,6 +40,10 @@ class UIImage : public UIGraphic {
   /// Keep the sprite's proportions and cover the whole rectangle, cutting off what overflows
   /// (a backdrop behind a screen of any shape). Wins over preserveAspect.
   bool coverRect = false;
+  /// Where a kept-proportion sprite sits in a rectangle of another shape, per axis: 0 its left
+  /// (bottom) edge on the rectangle's, 1 its right (top) edge, 0.5 centred. For a cover, the part
+  /// of the art that stays in view.
+  Vec2 coverAlign{0.5f, 0.5f};
 
   void setFillAmount(float amount);
   /// Resizes the rectangle to the sprite's own size (1 local unit = 100 design pixels).

@@ -9,7 +9,8 @@
 namespace pelloran {
 
 /// The hint that bottles must stay out of the water, for the levels that have one (25, 27, 28);
-/// nullopt on every other level. The runs of spaces place the arrows over the water.
+/// nullopt on every other level. Its rows of arrows are stood over the ponds (RenderText); a
+/// row with two runs points at two ponds, left to right.
 std::optional<std::string_view> waterHintText(CatalogueLanguage language, int level);
 
 /// The hint to put on the level's hint label, or nullopt to leave the scene's text: on a level

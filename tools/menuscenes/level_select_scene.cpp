@@ -24,12 +24,15 @@ struct WorldPanel {
   World world;
   const char* objectName;
   const char* backdrop;
+  /// The part of the sky kept in view (UIImage coverAlign, across): where its sun shows whole,
+  /// clear of the buttons.
+  float skyAlign;
 };
 
 constexpr WorldPanel kPanels[] = {
-    {World::Forest, "World N", "bg_forest_sky.svg"},
-    {World::Desert, "World D", "bg_desert_sky.svg"},
-    {World::Snow, "World S", "bg_snow_sky.svg"},
+    {World::Forest, "World N", "bg_forest_sky.svg", 0.3f},
+    {World::Desert, "World D", "bg_desert_sky.svg", 0.5f},
+    {World::Snow, "World S", "bg_snow_sky.svg", 0.67f},
 };
 
 Json menuCall(const std::string& operation) { return call("/LevelMenu", "LevelMenuController", operation); }
@@ -115,7 +118,9 @@ Json stepButton(const char* name, float x, const char* sprite) {
 
 Json worldPanel(const WorldPanel& panel) {
   const std::span<const int> levels = levelsOfWorld(panel.world);
-  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), coverImage(panel.backdrop)})}};
+  Json sky = coverImage(panel.backdrop);
+  sky["coverAlign"] = {panel.skyAlign, 0.5f};
+  Json backdrop = {{"name", "Backdrop"}, {"components", Json::array({stretched(), sky})}};
   return {{"name", panel.objectName},
           {"active", panel.world == World::Forest},
           {"components", Json::array({stretched()})},

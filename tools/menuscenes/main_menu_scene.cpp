@@ -151,9 +151,15 @@ Json comfortPanel() {
 }
 
 Json canvas() {
-  // The landscape layers are as wide as the screen and keep their proportions (32 × 12).
-  Json backdrop = object("Backdrop", Json::array({stretched(), coverImage("bg_forest_sky.svg")}),
-                         Json::array({object("Hills", Json::array({rect(0, -120, 1280, 480), image("bg_forest_far.svg")})),
+  // The landscape layers are as wide as the screen and keep their proportions (32 × 12). The
+  // sky's own sun falls where a 16:9 crop cuts it, or behind the buttons and the title: the sky
+  // shows its right part, its sun out of view, and the menu's sun stands whole in the free sky
+  // under the top-left buttons.
+  Json sky = coverImage("bg_forest_sky.svg");
+  sky["coverAlign"] = {1, 0.5};
+  Json backdrop = object("Backdrop", Json::array({stretched(), sky}),
+                         Json::array({object("Sun", Json::array({rect(-490, 130, 365, 365), image("sun.svg")})),
+                                      object("Hills", Json::array({rect(0, -120, 1280, 480), image("bg_forest_far.svg")})),
                                       object("Trees", Json::array({rect(0, -120, 1280, 480), image("bg_forest_mid.svg")}))}));
   Json lockPopup = popUp("Lock Popup", Json::array({textObject("Title", 0, 130, 560, 70, ink("", 44)),
                                                     textObject("Description", 0, 10, 520, 150, ink("", 30)),

@@ -113,7 +113,7 @@ TEST(ShippedMusic, IsItsLoopWithoutTheGuardsWithOrWithoutADevice) {
     EXPECT_EQ(clip.sampleRate, 44100);
     EXPECT_EQ(clip.frames, bars);
   }
-  EXPECT_NE(mixing->audio().clip("music_menu.ogg").buffer, 0u);
+  EXPECT_TRUE(mixing->audio().clip("music_menu.ogg").streamed);
 }
 
 // In the mix the music's second time round is its first, sample for sample, and the join has
