@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <semaphore>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,8 +140,11 @@ class RenderBackend {
     /// An SVG's rasters: size step → texture.
     std::map<int, Raster> rasters;
   };
-  /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty).
+  /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty),
+  /// for size `step`: the one asked for, or a quicker smaller one when none was kept.
   struct MadeRaster {
+    int step = 0;
+    std::string key;
     std::optional<RasterCache::Mapped> cached;
     Image image;
     std::string error;
@@ -148,22 +152,30 @@ class RenderBackend {
   struct PendingRaster {
     std::string file;
     SpriteSource* source = nullptr;
+    /// The size step asked for.
     int step = 0;
-    std::string key;
     std::future<MadeRaster> made;
   };
   SpriteSource& source(const std::string& file);
-  /// Starts making `src`'s raster for `step` on a thread of its own.
-  PendingRaster startRaster(const std::string& file, SpriteSource& src, int step) const;
+  static std::string rasterKey(const SpriteSource& src, int step);
+  /// The step to make first for a sprite that has no raster at any size and needs `step` (`key`).
+  int firstStep(int step, const std::string& key) const;
+  /// Starts making `src`'s raster for `step` (at `madeStep` unless kept) on a thread of its own,
+  /// rasterising once one of `slots` is free.
+  PendingRaster startRaster(const std::string& file, SpriteSource& src, int step, int madeStep, std::string key,
+                            std::counting_semaphore<>& slots);
   TextureRef nearestWhileMaking(const std::string& file, SpriteSource& src, int step);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
-  /// Safe on any thread: touches no renderer state.
-  static MadeRaster makeRaster(const RasterCache& cache, std::string_view svg, std::pair<int, int> size,
-                               const std::string& key);
+  /// Safe on any thread: touches no renderer state. A raster made at the size asked for is kept
+  /// in `cache`.
+  static MadeRaster makeRaster(RasterCache& cache, std::counting_semaphore<>& slots, std::string_view svg,
+                               Vec2 localSize, int step, int madeStep, std::string key);
   void prefetch(const std::string& file, SpriteSource& src, int step);
-  /// Keeps a freshly rasterised image in the cache and makes its texture (logged when none).
-  TextureRef textureFor(const std::string& file, const std::string& key, const MadeRaster& made);
+  /// Makes the texture of a made raster (logged when none).
+  TextureRef textureFor(const std::string& file, const MadeRaster& made);
+  /// Makes the texture of a finished raster and gives it to its sprite.
+  void land(PendingRaster& p);
   void releaseUndrawn(SpriteSource& src);
   void noteFileDrawn(const std::string& file);
   void countFilled(float left, float top, float right, float bottom, double area);
@@ -185,6 +197,9 @@ class RenderBackend {
   std::vector<int> freeSlots;
   std::unordered_map<std::string, SpriteSource> sprites;
   RasterCache rasterCache;
+  /// Rasters being made at once for a frame that waits for them, and ahead of need.
+  std::counting_semaphore<> rasterSlots;
+  std::counting_semaphore<> aheadSlots;
   bool prefetching = false;
   std::vector<PendingRaster> pending;
   bool drawNearest = false;
