@@ -343,9 +343,10 @@ TextureRef RenderBackend::textureFor(const std::string& file, const MadeRaster& 
   return ref;
 }
 
-void RenderBackend::land(PendingRaster& p) {
-  const MadeRaster made = p.made.get();
+bool RenderBackend::land(const PendingRaster& p, const MadeRaster& made) {
+  const bool sharpens = !p.source->rasters.empty();
   p.source->rasters[made.step] = Raster{textureFor(p.file, made), frame};
+  return sharpens;
 }
 
 RenderBackend::PendingRaster RenderBackend::startRaster(const std::string& file, SpriteSource& src, int step,
@@ -370,10 +371,14 @@ void RenderBackend::prefetch(const std::string& file, SpriteSource& src, int ste
 }
 
 void RenderBackend::finishPrefetch() {
-  prefetching = false;
+  naming = Naming::Off;
   for (PendingRaster& p : pending) p.made.wait();
   heapWarmup.release();
-  for (PendingRaster& p : pending) land(p);
+  for (PendingRaster& p : pending) {
+    const MadeRaster made = p.made.get();
+    if (!made.cached) ++waitedFor;
+    land(p, made);
+  }
   heapWarmup.settle();
   pending.clear();
 }
@@ -384,24 +389,29 @@ TextureRef RenderBackend::nearestWhileMaking(const std::string& file, SpriteSour
   if (nearest == src.rasters.end()) nearest = std::prev(nearest);
   nearest->second.lastDrawn = frame;
   ++nearestDrawn;
+  makeAhead(file, src, step);
+  return nearest->second.texture;
+}
+
+void RenderBackend::makeAhead(const std::string& file, SpriteSource& src, int step) {
   const bool making = std::any_of(ahead.begin(), ahead.end(), [&](const PendingRaster& p) { return p.source == &src && p.step == step; });
   if (!making) ahead.push_back(startRaster(file, src, step, step, rasterKey(src, step), aheadSlots));
-  return nearest->second.texture;
 }
 
 bool RenderBackend::landRastersMadeAhead() {
   int landed = 0;
+  bool sharpened = false;
   // A few a frame: each is a texture upload on this thread.
   for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame;) {
     if (it->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
-    land(*it);
+    sharpened = land(*it, it->made.get()) || sharpened;
     it = ahead.erase(it);
     ++landed;
   }
-  return landed > 0;
+  return sharpened;
 }
 
 void RenderBackend::releaseUndrawn(SpriteSource& src) {
@@ -437,9 +447,13 @@ TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
     return it->second.texture;
   }
   releaseUndrawn(src);
+  if (naming == Naming::Ahead) {
+    if (drawNearest && src.rasters.empty()) makeAhead(file, src, step);
+    return {};
+  }
   // A sprite with a raster at hand is drawn from it when drawn, and waits for nothing.
-  if (drawNearest && !src.rasters.empty()) return prefetching ? TextureRef{} : nearestWhileMaking(file, src, step);
-  if (prefetching) {
+  if (drawNearest && !src.rasters.empty()) return isPrefetching() ? TextureRef{} : nearestWhileMaking(file, src, step);
+  if (isPrefetching()) {
     prefetch(file, src, step);
     return {};
   }
@@ -447,6 +461,7 @@ TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
   const int madeStep = firstStep(step, key);
   const MadeRaster made = makeRaster(rasterCache, rasterSlots, src.bytes, src.localSize, step, madeStep, std::move(key));
   if (made.step != step) ++nearestDrawn;
+  if (!made.cached) ++waitedFor;
   const TextureRef ref = textureFor(file, made);
   src.rasters[made.step] = Raster{ref, frame};
   return ref;

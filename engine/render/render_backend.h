@@ -78,6 +78,7 @@ class RenderBackend {
     ++frame;
     filled = 0.0;
     nearestDrawn = 0;
+    waitedFor = 0;
   }
   /// Sprites this frame drawn from a raster of another size while theirs is made.
   int drawnFromNearest() const { return nearestDrawn; }
@@ -90,17 +91,26 @@ class RenderBackend {
   /// Until finishPrefetch(), sprite() answers a raster it lacks with no texture and starts
   /// making it (from the cache or the SVG) on a thread of its own, so a frame that brings
   /// many new sprites has them made side by side.
-  void beginPrefetch() { prefetching = true; }
-  bool isPrefetching() const { return prefetching; }
+  void beginPrefetch() { naming = Naming::Waited; }
+  /// Until finishPrefetch(), sprite() answers with no texture and, while the nearest raster is
+  /// drawn during making (see setDrawNearestWhileMaking), starts making on a worker the rasters
+  /// of sprites that have none: art not in view yet, made before the view reaches it.
+  void beginMakingAhead() { naming = Naming::Ahead; }
+  bool isPrefetching() const { return naming != Naming::Off; }
   /// Waits for the rasters asked for since beginPrefetch() and makes their textures.
   void finishPrefetch();
   /// On: a sprite drawn at a size it has no raster for, while it has one at another size, is
   /// drawn from the nearest one scaled, and the right one is made on a thread of its own (a
   /// zoom does not wait for rasters). Off: the right one is made before it is drawn.
   void setDrawNearestWhileMaking(bool on) { drawNearest = on; }
-  /// Makes the textures of the rasters made ahead that are ready; true when there were any
-  /// (what is drawn from them is sharper from now on).
+  /// Makes the textures of the rasters made ahead that are ready; true when one of them replaces
+  /// a raster its sprite was drawn from (what is drawn from them is sharper from now on).
   bool landRastersMadeAhead();
+  /// Rasters this frame rasterised, or waited for while workers did, instead of reading them
+  /// from the cache or having them made ahead: art seen for the first time.
+  int rastersWaitedFor() const { return waitedFor; }
+  /// Rasters being made ahead of need, not yet landed.
+  int rastersInTheMaking() const { return static_cast<int>(ahead.size()); }
   Vec2 spriteLocalSize(const std::string& file);
   /// Until called again with none, the path of every art file a sprite is drawn from is added
   /// to `into` (each once).
@@ -165,6 +175,8 @@ class RenderBackend {
   PendingRaster startRaster(const std::string& file, SpriteSource& src, int step, int madeStep, std::string key,
                             std::counting_semaphore<>& slots);
   TextureRef nearestWhileMaking(const std::string& file, SpriteSource& src, int step);
+  /// Starts making `src`'s raster for `step` on a worker, unless it is being made.
+  void makeAhead(const std::string& file, SpriteSource& src, int step);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
   /// Safe on any thread: touches no renderer state. A raster made at the size asked for is kept
@@ -174,8 +186,9 @@ class RenderBackend {
   void prefetch(const std::string& file, SpriteSource& src, int step);
   /// Makes the texture of a made raster (logged when none).
   TextureRef textureFor(const std::string& file, const MadeRaster& made);
-  /// Makes the texture of a finished raster and gives it to its sprite.
-  void land(PendingRaster& p);
+  /// Makes the texture of a finished raster and gives it to its sprite; true when the sprite
+  /// had a raster of another size.
+  bool land(const PendingRaster& p, const MadeRaster& made);
   void releaseUndrawn(SpriteSource& src);
   void noteFileDrawn(const std::string& file);
   void countFilled(float left, float top, float right, float bottom, double area);
@@ -200,12 +213,14 @@ class RenderBackend {
   /// Rasters being made at once for a frame that waits for them, and ahead of need.
   std::counting_semaphore<> rasterSlots;
   std::counting_semaphore<> aheadSlots;
-  bool prefetching = false;
+  enum class Naming { Off, Waited, Ahead };
+  Naming naming = Naming::Off;
   std::vector<PendingRaster> pending;
   bool drawNearest = false;
   /// Rasters being made while a sprite is drawn from the nearest it has.
   std::vector<PendingRaster> ahead;
   int nearestDrawn = 0;
+  int waitedFor = 0;
   std::vector<std::string>* filesDrawn = nullptr;
   HeapWarmup heapWarmup;
   std::uint64_t frame = 0;

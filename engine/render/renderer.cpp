@@ -286,12 +286,14 @@ void Renderer::renderFrame() {
   const WorldRect view = context.visibleWorld();
   stats = {};
   items.clear();
+  unseen.clear();
   for (Drawable* d : drawables) {
     const bool world = d->space() == DrawSpace::World;
     if (world && v.pixelsPerUnit <= 0.0f) continue;
     WorldRect bounds;
     if (world && d->worldBounds(bounds) && !bounds.overlaps(view)) {
       ++stats.culled;
+      if (drawablesAdded) unseen.push_back(d);
       continue;
     }
     const SortKey key = d->sortKey();
@@ -311,6 +313,8 @@ void Renderer::renderFrame() {
     // A pass that draws nothing names every raster the new drawables lack, so they are read or
     // rasterised side by side before the frame is drawn with them.
     context.nameRasters(std::span<Drawable* const>(ordered).subspan(kept));
+    // What is out of view is made meanwhile, before a pan or the flight reaches it.
+    context.nameRastersAhead(unseen);
   }
   const BackdropCache::Start start = backdrop->begin(ordered, context, background);
   for (std::size_t i = start.drawn; i < ordered.size(); ++i) ordered[i]->draw(context);
@@ -318,6 +322,8 @@ void Renderer::renderFrame() {
   stats.fromBackdrop = static_cast<int>(start.drawn);
   stats.backdropComposed = start.composed;
   stats.fromNearestRaster = backend->drawnFromNearest();
+  stats.rastersWaitedFor = backend->rastersWaitedFor();
+  stats.rastersInTheMaking = backend->rastersInTheMaking();
   const PixelRect area = v.contentRect();
   const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
   if (contentPixels > 0.0) stats.overdraw = backend->pixelsFilled() / contentPixels;

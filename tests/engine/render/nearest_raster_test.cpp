@@ -33,6 +33,7 @@ class NearestRasterTest : public ::testing::Test {
     for (int x = 0; x < 1400; x += 4) sky << "<rect x=\"" << x << "\" width=\"2\" height=\"800\" fill=\"#ffffff\"/>";
     sky << "</svg>";
     test::writeFlatSvg(content, "block.svg", "#e02020", 100, 100);
+    test::writeFlatSvg(content, "wall.svg", "#20a040", 600, 600);
   }
   void TearDown() override {
     std::error_code ignored;
@@ -109,6 +110,30 @@ TEST_F(NearestRasterTest, ArtWithARasterKeptFromAnEarlierStartIsSharpAtOnce) {
   const Image first = nearest.engine->renderer().captureFrame();
   EXPECT_EQ(nearest.engine->renderer().lastFrameStats().fromNearestRaster, 0);
   EXPECT_TRUE(samePicture(first, exact.engine->renderer().captureFrame()));
+}
+
+TEST_F(NearestRasterTest, ArtOutOfViewIsMadeAheadAndIsSharpWhenTheViewReachesIt) {
+  Scene nearest = scene(true);
+  Scene exact = scene(false);
+  for (Scene* s : {&nearest, &exact}) {
+    GameObject& wall = s->engine->createObject("Wall");
+    wall.transform().setLocalPosition(Vec3(30.0f, 0.0f, 0.0f));
+    wall.addComponent<SpriteRenderer>().sprite = "wall.svg";
+  }
+  nearest.engine->renderer().captureFrame();
+  EXPECT_EQ(nearest.engine->renderer().lastFrameStats().culled, 1);
+  for (int i = 0; i < 500 && nearest.engine->renderer().lastFrameStats().rastersInTheMaking > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    nearest.engine->renderer().captureFrame();
+  }
+  for (Scene* s : {&nearest, &exact}) s->camera->transform().setLocalPosition(Vec3(30.0f, 0.0f, -10.0f));
+  const Image reached = nearest.engine->renderer().captureFrame();
+  const Renderer::FrameStats& stats = nearest.engine->renderer().lastFrameStats();
+  EXPECT_EQ(stats.rastersWaitedFor, 0) << "made before it came into view";
+  EXPECT_EQ(stats.fromNearestRaster, 0);
+  const Image right = exact.engine->renderer().captureFrame();
+  EXPECT_EQ(exact.engine->renderer().lastFrameStats().rastersWaitedFor, 1) << "without a window's workers: made when seen";
+  EXPECT_TRUE(samePicture(reached, right));
 }
 
 TEST_F(NearestRasterTest, AZoomDrawsFromTheRasterAtHandAndThenFromTheRightOne) {
