@@ -19,8 +19,10 @@ namespace pelloran {
 
 namespace {
 
-/// Rasters made ahead that become textures in one frame, at most.
+/// Rasters made ahead that become textures in one frame, at most, and the pixels' bytes past
+/// which no more follow the first: an upload of a full-screen layer costs milliseconds.
 constexpr int kRastersLandedPerFrame = 3;
+constexpr std::size_t kBytesLandedPerFrame = std::size_t{8} << 20;
 
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 720;
@@ -394,7 +396,10 @@ TextureRef RenderBackend::nearestWhileMaking(const std::string& file, SpriteSour
 }
 
 void RenderBackend::makeAhead(const std::string& file, SpriteSource& src, int step) {
-  const bool making = std::any_of(ahead.begin(), ahead.end(), [&](const PendingRaster& p) { return p.source == &src && p.step == step; });
+  // One at a time a sprite: through a zoom, a raster a step would be made for every step passed,
+  // most of them no longer drawn when done. The one asked for last comes once the one being made
+  // lands, which draws the sprite again.
+  const bool making = std::any_of(ahead.begin(), ahead.end(), [&](const PendingRaster& p) { return p.source == &src; });
   if (!making) ahead.push_back(startRaster(file, src, step, step, rasterKey(src, step), aheadSlots));
 }
 
@@ -402,12 +407,16 @@ bool RenderBackend::landRastersMadeAhead() {
   int landed = 0;
   bool sharpened = false;
   // A few a frame: each is a texture upload on this thread.
-  for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame;) {
+  std::size_t bytes = 0;
+  for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame && bytes < kBytesLandedPerFrame;) {
     if (it->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
-    sharpened = land(*it, it->made.get()) || sharpened;
+    const MadeRaster made = it->made.get();
+    bytes += made.cached ? static_cast<std::size_t>(made.cached->width()) * static_cast<std::size_t>(made.cached->height()) * 4
+                         : made.image.rgba.size();
+    sharpened = land(*it, made) || sharpened;
     it = ahead.erase(it);
     ++landed;
   }

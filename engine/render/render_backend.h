@@ -175,7 +175,7 @@ class RenderBackend {
   PendingRaster startRaster(const std::string& file, SpriteSource& src, int step, int madeStep, std::string key,
                             std::counting_semaphore<>& slots);
   TextureRef nearestWhileMaking(const std::string& file, SpriteSource& src, int step);
-  /// Starts making `src`'s raster for `step` on a worker, unless it is being made.
+  /// Starts making `src`'s raster for `step` on a worker, unless one of its rasters is being made.
   void makeAhead(const std::string& file, SpriteSource& src, int step);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
