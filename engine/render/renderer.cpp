@@ -173,6 +173,7 @@ void Renderer::addDrawable(Drawable& drawable) {
 void Renderer::removeDrawable(Drawable& drawable) {
   auto it = std::find(drawables.begin(), drawables.end(), &drawable);
   if (it != drawables.end()) drawables.erase(it);
+  std::erase(unseen, &drawable);
 }
 
 void Renderer::submitWorldLines(std::span<const Vec2> points, Color color) {
@@ -284,9 +285,12 @@ void Renderer::renderFrame() {
 
   RenderContext context(engine, *backend);
   const WorldRect view = context.visibleWorld();
+  // Out of view when new drawables came: made ahead from the frame after, so that the frame that
+  // brought them (a start's first) does not share its cores with them.
+  context.nameRastersAhead(unseen);
+  unseen.clear();
   stats = {};
   items.clear();
-  unseen.clear();
   for (Drawable* d : drawables) {
     const bool world = d->space() == DrawSpace::World;
     if (world && v.pixelsPerUnit <= 0.0f) continue;
@@ -313,8 +317,6 @@ void Renderer::renderFrame() {
     // A pass that draws nothing names every raster the new drawables lack, so they are read or
     // rasterised side by side before the frame is drawn with them.
     context.nameRasters(std::span<Drawable* const>(ordered).subspan(kept));
-    // What is out of view is made meanwhile, before a pan or the flight reaches it.
-    context.nameRastersAhead(unseen);
   }
   const BackdropCache::Start start = backdrop->begin(ordered, context, background);
   for (std::size_t i = start.drawn; i < ordered.size(); ++i) ordered[i]->draw(context);

@@ -169,7 +169,8 @@ class Renderer {
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
   std::vector<Drawable*> ordered;
-  /// Drawables out of view in a frame that brought new ones: their rasters are made ahead.
+  /// Drawables out of view in a frame that brought new ones: their rasters are made ahead, from
+  /// the next frame on.
   std::vector<Drawable*> unseen;
   std::uint64_t nextSequence = 1;
   /// A drawable came since the last frame: it may bring sprites without rasters.

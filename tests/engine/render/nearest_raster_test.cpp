@@ -122,6 +122,8 @@ TEST_F(NearestRasterTest, ArtOutOfViewIsMadeAheadAndIsSharpWhenTheViewReachesIt)
   }
   nearest.engine->renderer().captureFrame();
   EXPECT_EQ(nearest.engine->renderer().lastFrameStats().culled, 1);
+  // The frame after the one that brought it has the wall's raster made.
+  nearest.engine->renderer().captureFrame();
   for (int i = 0; i < 500 && nearest.engine->renderer().lastFrameStats().rastersInTheMaking > 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     nearest.engine->renderer().captureFrame();
