@@ -13,11 +13,17 @@ Log::~Log() = default;
 void Log::FileCloser::operator()(std::FILE* f) const { std::fclose(f); }
 
 void Log::line(std::string_view text) {
+  const std::lock_guard<std::mutex> one(writing);
   if (echoToStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  info(text);
+  keep(text);
 }
 
 void Log::info(std::string_view text) {
+  const std::lock_guard<std::mutex> one(writing);
+  keep(text);
+}
+
+void Log::keep(std::string_view text) {
   if (file) {
     std::fprintf(file.get(), "%.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(file.get());
@@ -39,11 +45,18 @@ bool Log::openFile(const std::string& path) {
     std::fprintf(stderr, "cannot open log file %s: %s\n", path.c_str(), std::strerror(errno));
     return false;
   }
+  const std::lock_guard<std::mutex> one(writing);
   file.reset(f);
   return true;
 }
 
+void Log::clear() {
+  const std::lock_guard<std::mutex> one(writing);
+  history.clear();
+}
+
 bool Log::contains(std::string_view text) const {
+  const std::lock_guard<std::mutex> one(writing);
   for (const std::string& l : history)
     if (l.find(text) != std::string::npos) return true;
   return false;

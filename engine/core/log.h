@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace pelloran {
 
 /// The engine's debug log: plain lines to a log file, kept in memory for tests; warnings and errors
-/// also to stderr.
+/// also to stderr. Lines may be written from any thread.
 class Log {
  public:
   Log();
@@ -34,17 +35,21 @@ class Log {
   /// The newest lines kept in memory; older ones live only in stderr and the log file.
   static constexpr std::size_t kKeptLines = 4096;
 
-  /// The lines written since start or the last clear() (at most kKeptLines), oldest first.
+  /// The lines written since start or the last clear() (at most kKeptLines), oldest first. Not
+  /// while another thread writes.
   const std::vector<std::string>& lines() const { return history; }
   /// True when some line contains the text.
   bool contains(std::string_view text) const;
-  void clear() { history.clear(); }
+  void clear();
 
  private:
+  /// To the file and the kept lines; the caller holds `writing`.
+  void keep(std::string_view text);
   struct FileCloser {
     void operator()(std::FILE* f) const;
   };
   std::unique_ptr<std::FILE, FileCloser> file;
+  mutable std::mutex writing;
   std::vector<std::string> history;
   bool echoToStderr = true;
 };

@@ -128,7 +128,8 @@ std::size_t BackdropCache::adoptKept(std::span<Drawable* const> ordered, Color b
 
 void BackdropCache::keepIfFirst() {
   const auto sameDigest = [](const Held& h, std::uint64_t digest) { return h.signature == digest; };
-  if (heldView != firstView || held.size() > firstSignatures.size() ||
+  // One drawn from a stand-in raster waits for the sharp ones, which compose it again.
+  if (backend.drawnFromNearest() > 0 || heldView != firstView || held.size() > firstSignatures.size() ||
       !std::equal(held.begin(), held.end(), firstSignatures.begin(), sameDigest))
     return;
   keepNext = false;

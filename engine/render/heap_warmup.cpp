@@ -29,6 +29,15 @@ void touchPages(char* first, char* end) {
 
 }  // namespace
 
+HeapWarmup::HeapWarmup() {
+#if defined(__GLIBC__)
+  // Fixed, not glibc's sliding threshold: that rises to the size of the first large block freed,
+  // after which rasters made on workers stay in the workers' heaps once freed, well over a
+  // hundred megabytes at a first start in full HD.
+  mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+#endif
+}
+
 HeapWarmup::~HeapWarmup() {
   release();
   settle();

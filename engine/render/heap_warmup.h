@@ -15,10 +15,11 @@ namespace pelloran {
 /// the textures are made, so that their copies land in pages already mapped.
 ///
 /// Only with glibc's allocator, whose thresholds it sets so that those bytes come from (and stay
-/// in) the main heap; elsewhere it does nothing.
+/// in) the main heap; elsewhere it does nothing. Outside a warm-up, large blocks are mapped apart
+/// and given back as soon as they are freed.
 class HeapWarmup {
  public:
-  HeapWarmup() = default;
+  HeapWarmup();
   ~HeapWarmup();
   HeapWarmup(const HeapWarmup&) = delete;
   HeapWarmup& operator=(const HeapWarmup&) = delete;

@@ -88,8 +88,17 @@ std::optional<RasterCache::Mapped> RasterCache::load(const std::string& key) con
   return raster;
 }
 
+bool RasterCache::has(const std::string& key) const {
+  if (dir.empty()) return false;
+  struct stat entry {};
+  return ::stat(entryPath(key).c_str(), &entry) == 0 && S_ISREG(entry.st_mode);
+}
+
 void RasterCache::store(const std::string& key, const Image& image) {
-  if (dir.empty() || failed || image.width <= 0 || image.height <= 0) return;
+  if (dir.empty() || image.width <= 0 || image.height <= 0) return;
+  // One at a time: two rasters of the same key would share the file set aside for it.
+  const std::lock_guard<std::mutex> one(storing);
+  if (failed) return;
   std::error_code ignored;
   fs::create_directories(dir, ignored);
   const std::uint32_t width = static_cast<std::uint32_t>(image.width);

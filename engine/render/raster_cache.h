@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +52,11 @@ class RasterCache {
   /// short, not an entry, not a regular file), and an unreadable entry is removed. Safe to call
   /// from several threads at once.
   std::optional<Mapped> load(const std::string& key) const;
+  /// True when an entry for `key` is there (not read: it may still turn out unreadable).
+  bool has(const std::string& key) const;
   /// Keeps `image` under `key`; a reader in another process sees it whole or not at all. Then
-  /// removes the entries used longest ago while the folder holds more than the cap.
+  /// removes the entries used longest ago while the folder holds more than the cap. Safe to call
+  /// from several threads at once.
   void store(const std::string& key, const Image& image);
   /// Removes the entry for `key`: one that loaded but could not be used, so it fails no other start.
   void forget(const std::string& key) const;
@@ -63,6 +67,7 @@ class RasterCache {
 
   Log& log;
   std::string dir;
+  std::mutex storing;
   std::uint64_t cap = kDefaultCapBytes;
   // What the entries take, as counted at the first store and added to since; none before that.
   std::optional<std::uint64_t> folderBytes;

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include <SDL_image.h>
+#include <sched.h>
 
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
@@ -17,8 +19,10 @@ namespace pelloran {
 
 namespace {
 
-/// Rasters made ahead that become textures in one frame, at most.
+/// Rasters made ahead that become textures in one frame, at most, and the pixels' bytes past
+/// which no more follow the first: an upload of a full-screen layer costs milliseconds.
 constexpr int kRastersLandedPerFrame = 3;
+constexpr std::size_t kBytesLandedPerFrame = std::size_t{8} << 20;
 
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 720;
@@ -28,8 +32,21 @@ constexpr int kDesignHeight = 720;
 constexpr int kStepsPerOctave = 8;
 constexpr int kMinStep = 3 * kStepsPerOctave;   // 8 px
 constexpr int kMaxStep = 12 * kStepsPerOctave;  // 4096 px
+// A raster longer than 256 px not yet kept is first made this many steps smaller (a quarter
+// of each side), and then at its size on a worker.
+constexpr int kQuickFromStep = 8 * kStepsPerOctave;
+constexpr int kQuickStepsDown = 2 * kStepsPerOctave;
 // A raster not drawn for this many frames goes when its sprite needs a new size (a zoom).
 constexpr std::uint64_t kRasterKeepFrames = 120;
+
+// One raster a core this process may run on: more at once finish no sooner, and each holds its
+// pixels meanwhile. The cores it may use, not the machine's (a container, `taskset`).
+int rasterWorkers() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 bool endsWith(const std::string& s, const char* suffix) {
   const std::size_t n = std::char_traits<char>::length(suffix);
@@ -77,46 +94,39 @@ std::pair<int, int> rasterPixels(Vec2 localSize, int step) {
   return {w, h};
 }
 
-Image rgbaImage(SDL_Surface* surface) {
-  Image image;
-  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (!rgba) return image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  image.rgba.resize(row * static_cast<std::size_t>(rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
-  SDL_FreeSurface(rgba);
-  return image;
-}
-
 // SDL_image scales an SVG by the smaller of its two ratios to the size asked for and rounds the
 // surface up: where that size's aspect is a little off the art's, the last column or row is only
-// partly covered, a faint seam where tiles meet. Only the wholly covered pixels are kept.
-Image coveredPart(Image image, Vec2 artPixels, int askedWidth, int askedHeight) {
+// partly covered, a faint seam where tiles meet. Only the wholly covered pixels are kept, copied
+// once: a large layer's raster is megabytes, and every copy alive at once adds to a start's peak.
+Image coveredPixels(SDL_Surface* surface, Vec2 artPixels, int askedWidth, int askedHeight) {
+  Image image;
+  SDL_Surface* rgba = surface && surface->format->format != SDL_PIXELFORMAT_RGBA32
+                          ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)
+                          : surface;
+  if (!rgba) return image;
   const float scale = std::min(static_cast<float>(askedWidth) / artPixels.x, static_cast<float>(askedHeight) / artPixels.y);
   // The allowance keeps an exact fit from losing its last pixel to rounding.
-  const int w = std::clamp(static_cast<int>(std::floor(artPixels.x * scale + 0.01f)), 1, std::max(image.width, 1));
-  const int h = std::clamp(static_cast<int>(std::floor(artPixels.y * scale + 0.01f)), 1, std::max(image.height, 1));
-  if (image.width == 0 || (w == image.width && h == image.height)) return image;
-  Image part;
-  part.width = w;
-  part.height = h;
-  const std::size_t row = static_cast<std::size_t>(w) * 4;
-  part.rgba.resize(row * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y)
-    std::memcpy(part.rgba.data() + row * static_cast<std::size_t>(y),
-                image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 4, row);
-  return part;
+  image.width = std::clamp(static_cast<int>(std::floor(artPixels.x * scale + 0.01f)), 1, std::max(rgba->w, 1));
+  image.height = std::clamp(static_cast<int>(std::floor(artPixels.y * scale + 0.01f)), 1, std::max(rgba->h, 1));
+  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+  image.rgba.resize(row * static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
+  if (rgba != surface) SDL_FreeSurface(rgba);
+  return image;
 }
 
 }  // namespace
 
 RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterCacheDir, bool headless,
                              bool fullscreen, const std::function<void()>& windowOpened)
-    : log(logTo), art(std::move(artDir)), rasterCache(logTo, std::move(rasterCacheDir)) {
+    : log(logTo),
+      art(std::move(artDir)),
+      rasterCache(logTo, std::move(rasterCacheDir)),
+      rasterSlots(rasterWorkers()),
+      // Half the cores ahead of need: the frames go on meanwhile.
+      aheadSlots(std::max(1, rasterWorkers() / 2)) {
   if (!headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log.line(std::string("render: no video (") + SDL_GetError() + "), drawing off screen");
@@ -291,56 +301,86 @@ RenderBackend::SpriteSource& RenderBackend::source(const std::string& file) {
   return src;
 }
 
-RenderBackend::MadeRaster RenderBackend::makeRaster(const RasterCache& cache, std::string_view svg,
-                                                    std::pair<int, int> size, const std::string& key) {
+int RenderBackend::firstStep(int step, const std::string& key) const {
+  // A large raster not yet kept is first made a quarter of each side: many times quicker, drawn
+  // scaled until the sharp one, made on a worker, is ready.
+  if (!drawNearest || step <= kQuickFromStep || rasterCache.has(key)) return step;
+  return std::max(step - kQuickStepsDown, kQuickFromStep);
+}
+
+RenderBackend::MadeRaster RenderBackend::makeRaster(RasterCache& cache, std::counting_semaphore<>& slots,
+                                                    std::string_view svg, Vec2 localSize, int step, int madeStep,
+                                                    std::string key) {
   MadeRaster made;
-  made.cached = cache.load(key);
+  made.step = step;
+  made.key = std::move(key);
+  made.cached = cache.load(made.key);
   if (made.cached) return made;
+  made.step = madeStep;
+  const std::pair<int, int> size = rasterPixels(localSize, madeStep);
+  // A bounded number at once: each raster in the making holds its pixels twice.
+  slots.acquire();
   SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, size.first, size.second) : nullptr;
   if (in) SDL_RWclose(in);
-  made.image = coveredPart(rgbaImage(surface), svgSize(std::string(svg)), size.first, size.second);
+  made.image = coveredPixels(surface, svgSize(std::string(svg)), size.first, size.second);
   if (surface) SDL_FreeSurface(surface);
+  slots.release();
   // SDL keeps its error text per thread: taken here, where the rasteriser ran.
-  if (made.image.rgba.empty()) made.error = SDL_GetError();
+  if (made.image.rgba.empty())
+    made.error = SDL_GetError();
+  else if (madeStep == step)
+    cache.store(made.key, made.image);
   return made;
 }
 
-TextureRef RenderBackend::textureFor(const std::string& file, const std::string& key, const MadeRaster& made) {
-  if (!made.cached) rasterCache.store(key, made.image);
+TextureRef RenderBackend::textureFor(const std::string& file, const MadeRaster& made) {
   const TextureRef ref = made.cached ? createTexture(made.cached->rgba(), made.cached->width(), made.cached->height())
                                      : createTexture(made.image);
   if (ref.valid()) return ref;
   // A kept raster no texture can be made of is dropped, so the next start rasterises afresh.
-  if (made.cached) rasterCache.forget(key);
+  if (made.cached) rasterCache.forget(made.key);
   log.line("render: sprite 'art/" + file + "' could not be rasterised: " +
            (made.error.empty() ? std::string(SDL_GetError()) : made.error));
   return ref;
 }
 
-RenderBackend::PendingRaster RenderBackend::startRaster(const std::string& file, SpriteSource& src, int step) const {
-  const std::pair<int, int> size = rasterPixels(src.localSize, step);
-  std::string key = RasterCache::key(src.bytes, size.first, size.second);
+bool RenderBackend::land(const PendingRaster& p, const MadeRaster& made) {
+  const bool sharpens = !p.source->rasters.empty();
+  p.source->rasters[made.step] = Raster{textureFor(p.file, made), frame};
+  return sharpens;
+}
+
+RenderBackend::PendingRaster RenderBackend::startRaster(const std::string& file, SpriteSource& src, int step,
+                                                        int madeStep, std::string key,
+                                                        std::counting_semaphore<>& slots) {
   // The map's nodes stay put while the frame goes on; the bytes are not changed once read.
-  std::future<MadeRaster> made = std::async(std::launch::async, &RenderBackend::makeRaster, std::cref(rasterCache),
-                                            std::string_view(src.bytes), size, key);
-  return PendingRaster{file, &src, step, std::move(key), std::move(made)};
+  std::future<MadeRaster> made = std::async(std::launch::async, &RenderBackend::makeRaster, std::ref(rasterCache),
+                                            std::ref(slots), std::string_view(src.bytes), src.localSize, step,
+                                            madeStep, std::move(key));
+  return PendingRaster{file, &src, step, std::move(made)};
 }
 
 void RenderBackend::prefetch(const std::string& file, SpriteSource& src, int step) {
   for (const PendingRaster& p : pending)
     if (p.source == &src && p.step == step) return;
-  const std::pair<int, int> size = rasterPixels(src.localSize, step);
-  pending.push_back(startRaster(file, src, step));
+  std::string key = rasterKey(src, step);
+  const int madeStep = firstStep(step, key);
+  const std::pair<int, int> size = rasterPixels(src.localSize, madeStep);
+  pending.push_back(startRaster(file, src, step, madeStep, std::move(key), rasterSlots));
   // Its texture's memory is faulted in while it is read (windowed: textures may live in our heap).
   if (hasWindow()) heapWarmup.add(static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) * 4);
 }
 
 void RenderBackend::finishPrefetch() {
-  prefetching = false;
+  naming = Naming::Off;
   for (PendingRaster& p : pending) p.made.wait();
   heapWarmup.release();
-  for (PendingRaster& p : pending) p.source->rasters[p.step] = Raster{textureFor(p.file, p.key, p.made.get()), frame};
+  for (PendingRaster& p : pending) {
+    const MadeRaster made = p.made.get();
+    if (!made.cached) ++waitedFor;
+    land(p, made);
+  }
   heapWarmup.settle();
   pending.clear();
 }
@@ -351,24 +391,36 @@ TextureRef RenderBackend::nearestWhileMaking(const std::string& file, SpriteSour
   if (nearest == src.rasters.end()) nearest = std::prev(nearest);
   nearest->second.lastDrawn = frame;
   ++nearestDrawn;
-  const bool making = std::any_of(ahead.begin(), ahead.end(), [&](const PendingRaster& p) { return p.source == &src && p.step == step; });
-  if (!making) ahead.push_back(startRaster(file, src, step));
+  makeAhead(file, src, step);
   return nearest->second.texture;
+}
+
+void RenderBackend::makeAhead(const std::string& file, SpriteSource& src, int step) {
+  // One at a time a sprite: through a zoom, a raster a step would be made for every step passed,
+  // most of them no longer drawn when done. The one asked for last comes once the one being made
+  // lands, which draws the sprite again.
+  const bool making = std::any_of(ahead.begin(), ahead.end(), [&](const PendingRaster& p) { return p.source == &src; });
+  if (!making) ahead.push_back(startRaster(file, src, step, step, rasterKey(src, step), aheadSlots));
 }
 
 bool RenderBackend::landRastersMadeAhead() {
   int landed = 0;
-  // A few a frame: each is a texture upload and a cache file written on this thread.
-  for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame;) {
+  bool sharpened = false;
+  // A few a frame: each is a texture upload on this thread.
+  std::size_t bytes = 0;
+  for (auto it = ahead.begin(); it != ahead.end() && landed < kRastersLandedPerFrame && bytes < kBytesLandedPerFrame;) {
     if (it->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
-    it->source->rasters[it->step] = Raster{textureFor(it->file, it->key, it->made.get()), frame};
+    const MadeRaster made = it->made.get();
+    bytes += made.cached ? static_cast<std::size_t>(made.cached->width()) * static_cast<std::size_t>(made.cached->height()) * 4
+                         : made.image.rgba.size();
+    sharpened = land(*it, made) || sharpened;
     it = ahead.erase(it);
     ++landed;
   }
-  return landed > 0;
+  return sharpened;
 }
 
 void RenderBackend::releaseUndrawn(SpriteSource& src) {
@@ -388,6 +440,11 @@ void RenderBackend::noteFileDrawn(const std::string& file) {
     filesDrawn->push_back(path);
 }
 
+std::string RenderBackend::rasterKey(const SpriteSource& src, int step) {
+  const std::pair<int, int> size = rasterPixels(src.localSize, step);
+  return RasterCache::key(src.bytes, size.first, size.second);
+}
+
 TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
   if (filesDrawn) noteFileDrawn(file);
   SpriteSource& src = source(file);
@@ -399,15 +456,23 @@ TextureRef RenderBackend::sprite(const std::string& file, Vec2 pixelSize) {
     return it->second.texture;
   }
   releaseUndrawn(src);
-  if (prefetching) {
+  if (naming == Naming::Ahead) {
+    if (drawNearest && src.rasters.empty()) makeAhead(file, src, step);
+    return {};
+  }
+  // A sprite with a raster at hand is drawn from it when drawn, and waits for nothing.
+  if (drawNearest && !src.rasters.empty()) return isPrefetching() ? TextureRef{} : nearestWhileMaking(file, src, step);
+  if (isPrefetching()) {
     prefetch(file, src, step);
     return {};
   }
-  if (drawNearest && !src.rasters.empty()) return nearestWhileMaking(file, src, step);
-  const std::pair<int, int> size = rasterPixels(src.localSize, step);
-  const std::string key = RasterCache::key(src.bytes, size.first, size.second);
-  const TextureRef ref = textureFor(file, key, makeRaster(rasterCache, src.bytes, size, key));
-  src.rasters[step] = Raster{ref, frame};
+  std::string key = rasterKey(src, step);
+  const int madeStep = firstStep(step, key);
+  const MadeRaster made = makeRaster(rasterCache, rasterSlots, src.bytes, src.localSize, step, madeStep, std::move(key));
+  if (made.step != step) ++nearestDrawn;
+  if (!made.cached) ++waitedFor;
+  const TextureRef ref = textureFor(file, made);
+  src.rasters[made.step] = Raster{ref, frame};
   return ref;
 }
 

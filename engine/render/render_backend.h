@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <semaphore>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,6 +78,7 @@ class RenderBackend {
     ++frame;
     filled = 0.0;
     nearestDrawn = 0;
+    waitedFor = 0;
   }
   /// Sprites this frame drawn from a raster of another size while theirs is made.
   int drawnFromNearest() const { return nearestDrawn; }
@@ -89,17 +91,26 @@ class RenderBackend {
   /// Until finishPrefetch(), sprite() answers a raster it lacks with no texture and starts
   /// making it (from the cache or the SVG) on a thread of its own, so a frame that brings
   /// many new sprites has them made side by side.
-  void beginPrefetch() { prefetching = true; }
-  bool isPrefetching() const { return prefetching; }
+  void beginPrefetch() { naming = Naming::Waited; }
+  /// Until finishPrefetch(), sprite() answers with no texture and, while the nearest raster is
+  /// drawn during making (see setDrawNearestWhileMaking), starts making on a worker the rasters
+  /// of sprites that have none: art not in view yet, made before the view reaches it.
+  void beginMakingAhead() { naming = Naming::Ahead; }
+  bool isPrefetching() const { return naming != Naming::Off; }
   /// Waits for the rasters asked for since beginPrefetch() and makes their textures.
   void finishPrefetch();
   /// On: a sprite drawn at a size it has no raster for, while it has one at another size, is
   /// drawn from the nearest one scaled, and the right one is made on a thread of its own (a
   /// zoom does not wait for rasters). Off: the right one is made before it is drawn.
   void setDrawNearestWhileMaking(bool on) { drawNearest = on; }
-  /// Makes the textures of the rasters made ahead that are ready; true when there were any
-  /// (what is drawn from them is sharper from now on).
+  /// Makes the textures of the rasters made ahead that are ready; true when one of them replaces
+  /// a raster its sprite was drawn from (what is drawn from them is sharper from now on).
   bool landRastersMadeAhead();
+  /// Rasters this frame rasterised, or waited for while workers did, instead of reading them
+  /// from the cache or having them made ahead: art seen for the first time.
+  int rastersWaitedFor() const { return waitedFor; }
+  /// Rasters being made ahead of need, not yet landed.
+  int rastersInTheMaking() const { return static_cast<int>(ahead.size()); }
   Vec2 spriteLocalSize(const std::string& file);
   /// Until called again with none, the path of every art file a sprite is drawn from is added
   /// to `into` (each once).
@@ -139,8 +150,11 @@ class RenderBackend {
     /// An SVG's rasters: size step → texture.
     std::map<int, Raster> rasters;
   };
-  /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty).
+  /// A raster's pixels, read from the cache or rasterised (then `error` says why when empty),
+  /// for size `step`: the one asked for, or a quicker smaller one when none was kept.
   struct MadeRaster {
+    int step = 0;
+    std::string key;
     std::optional<RasterCache::Mapped> cached;
     Image image;
     std::string error;
@@ -148,22 +162,33 @@ class RenderBackend {
   struct PendingRaster {
     std::string file;
     SpriteSource* source = nullptr;
+    /// The size step asked for.
     int step = 0;
-    std::string key;
     std::future<MadeRaster> made;
   };
   SpriteSource& source(const std::string& file);
-  /// Starts making `src`'s raster for `step` on a thread of its own.
-  PendingRaster startRaster(const std::string& file, SpriteSource& src, int step) const;
+  static std::string rasterKey(const SpriteSource& src, int step);
+  /// The step to make first for a sprite that has no raster at any size and needs `step` (`key`).
+  int firstStep(int step, const std::string& key) const;
+  /// Starts making `src`'s raster for `step` (at `madeStep` unless kept) on a thread of its own,
+  /// rasterising once one of `slots` is free.
+  PendingRaster startRaster(const std::string& file, SpriteSource& src, int step, int madeStep, std::string key,
+                            std::counting_semaphore<>& slots);
   TextureRef nearestWhileMaking(const std::string& file, SpriteSource& src, int step);
+  /// Starts making `src`'s raster for `step` on a worker, unless one of its rasters is being made.
+  void makeAhead(const std::string& file, SpriteSource& src, int step);
   TextureRef adopt(SDL_Surface* surface);
   TextureRef createTexture(const std::uint8_t* rgba, int width, int height);
-  /// Safe on any thread: touches no renderer state.
-  static MadeRaster makeRaster(const RasterCache& cache, std::string_view svg, std::pair<int, int> size,
-                               const std::string& key);
+  /// Safe on any thread: touches no renderer state. A raster made at the size asked for is kept
+  /// in `cache`.
+  static MadeRaster makeRaster(RasterCache& cache, std::counting_semaphore<>& slots, std::string_view svg,
+                               Vec2 localSize, int step, int madeStep, std::string key);
   void prefetch(const std::string& file, SpriteSource& src, int step);
-  /// Keeps a freshly rasterised image in the cache and makes its texture (logged when none).
-  TextureRef textureFor(const std::string& file, const std::string& key, const MadeRaster& made);
+  /// Makes the texture of a made raster (logged when none).
+  TextureRef textureFor(const std::string& file, const MadeRaster& made);
+  /// Makes the texture of a finished raster and gives it to its sprite; true when the sprite
+  /// had a raster of another size.
+  bool land(const PendingRaster& p, const MadeRaster& made);
   void releaseUndrawn(SpriteSource& src);
   void noteFileDrawn(const std::string& file);
   void countFilled(float left, float top, float right, float bottom, double area);
@@ -185,12 +210,17 @@ class RenderBackend {
   std::vector<int> freeSlots;
   std::unordered_map<std::string, SpriteSource> sprites;
   RasterCache rasterCache;
-  bool prefetching = false;
+  /// Rasters being made at once for a frame that waits for them, and ahead of need.
+  std::counting_semaphore<> rasterSlots;
+  std::counting_semaphore<> aheadSlots;
+  enum class Naming { Off, Waited, Ahead };
+  Naming naming = Naming::Off;
   std::vector<PendingRaster> pending;
   bool drawNearest = false;
   /// Rasters being made while a sprite is drawn from the nearest it has.
   std::vector<PendingRaster> ahead;
   int nearestDrawn = 0;
+  int waitedFor = 0;
   std::vector<std::string>* filesDrawn = nullptr;
   HeapWarmup heapWarmup;
   std::uint64_t frame = 0;

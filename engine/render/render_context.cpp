@@ -29,6 +29,12 @@ void RenderContext::nameRasters(std::span<Drawable* const> drawables) {
   target.finishPrefetch();
 }
 
+void RenderContext::nameRastersAhead(std::span<Drawable* const> drawables) {
+  target.beginMakingAhead();
+  for (Drawable* d : drawables) d->draw(*this);
+  target.finishPrefetch();
+}
+
 // While the backend gathers the rasters a frame needs, drawing goes nowhere.
 void RenderContext::drawTexture(const TextureQuad& quad) {
   if (!target.isPrefetching()) target.drawTexture(quad);

@@ -44,6 +44,9 @@ class RenderContext {
   /// Draws nothing: names the rasters `drawables` lack, has them made side by side, and makes
   /// their textures, so that drawing them next takes no wait per raster.
   void nameRasters(std::span<Drawable* const> drawables);
+  /// Draws nothing: has the rasters `drawables` lack made on workers, without waiting for them,
+  /// where a window draws the nearest raster while the right one is made. For art out of view.
+  void nameRastersAhead(std::span<Drawable* const> drawables);
 
   void drawTexture(const TextureQuad& quad);
   /// Triangles (three indices each) in output pixels, textured (or plain when invalid).

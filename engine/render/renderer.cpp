@@ -173,6 +173,7 @@ void Renderer::addDrawable(Drawable& drawable) {
 void Renderer::removeDrawable(Drawable& drawable) {
   auto it = std::find(drawables.begin(), drawables.end(), &drawable);
   if (it != drawables.end()) drawables.erase(it);
+  std::erase(unseen, &drawable);
 }
 
 void Renderer::submitWorldLines(std::span<const Vec2> points, Color color) {
@@ -284,6 +285,10 @@ void Renderer::renderFrame() {
 
   RenderContext context(engine, *backend);
   const WorldRect view = context.visibleWorld();
+  // Out of view when new drawables came: made ahead from the frame after, so that the frame that
+  // brought them (a start's first) does not share its cores with them.
+  context.nameRastersAhead(unseen);
+  unseen.clear();
   stats = {};
   items.clear();
   for (Drawable* d : drawables) {
@@ -292,6 +297,7 @@ void Renderer::renderFrame() {
     WorldRect bounds;
     if (world && d->worldBounds(bounds) && !bounds.overlaps(view)) {
       ++stats.culled;
+      if (drawablesAdded) unseen.push_back(d);
       continue;
     }
     const SortKey key = d->sortKey();
@@ -318,6 +324,8 @@ void Renderer::renderFrame() {
   stats.fromBackdrop = static_cast<int>(start.drawn);
   stats.backdropComposed = start.composed;
   stats.fromNearestRaster = backend->drawnFromNearest();
+  stats.rastersWaitedFor = backend->rastersWaitedFor();
+  stats.rastersInTheMaking = backend->rastersInTheMaking();
   const PixelRect area = v.contentRect();
   const double contentPixels = static_cast<double>(area.w) * static_cast<double>(area.h);
   if (contentPixels > 0.0) stats.overdraw = backend->pixelsFilled() / contentPixels;

@@ -122,6 +122,10 @@ class Renderer {
     bool backdropComposed = false;
     /// Sprites drawn from a raster of another size, scaled, while theirs is made.
     int fromNearestRaster = 0;
+    /// Rasters the frame made or waited for, not read from the cache nor made ahead.
+    int rastersWaitedFor = 0;
+    /// Rasters being made ahead of need on workers.
+    int rastersInTheMaking = 0;
   };
   const FrameStats& lastFrameStats() const { return stats; }
 
@@ -165,6 +169,9 @@ class Renderer {
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
   std::vector<Drawable*> ordered;
+  /// Drawables out of view in a frame that brought new ones: their rasters are made ahead, from
+  /// the next frame on.
+  std::vector<Drawable*> unseen;
   std::uint64_t nextSequence = 1;
   /// A drawable came since the last frame: it may bring sprites without rasters.
   bool drawablesAdded = false;
