@@ -190,6 +190,11 @@ void prepareGame(Engine& engine) {
 }
 
 void resetGameStatics() {
+  resetLevelPlayStatics();
+  LevelWorkshop::resetStatics();
+}
+
+void resetLevelPlayStatics() {
   Global::resetToStartValues();
   GameManager::resetStatics();
   Pig::resetStatics();
@@ -208,7 +213,6 @@ void resetGameStatics() {
   AchievementsLeaderboard::resetStatics();
   AdScriptExit::resetStatics();
   MainMenuController::resetStatics();
-  LevelWorkshop::resetStatics();
 }
 
 

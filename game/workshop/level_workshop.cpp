@@ -1,6 +1,7 @@
 #include "game/workshop/level_workshop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/reflector.h"
@@ -8,10 +9,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/key_value_store.h"
+#include "engine/core/replace_file.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/levels.h"
+#include "game/workshop/proof_watch.h"
+#include "game/workshop/share_code.h"
+#include "game/workshop/shared_level.h"
+#include "platform/clipboard.h"
 
 namespace pelloran {
 namespace {
@@ -19,6 +26,11 @@ namespace {
 /// The selected piece's tint: warm, so it reads on every world's sky and ground.
 constexpr Color kSelectedTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kPlainTint{1.0f, 1.0f, 1.0f, 1.0f};
+/// The piece that moves on its own before any throw: red, whatever the world.
+constexpr Color kMovingTint{1.0f, 0.3f, 0.3f, 1.0f};
+/// How far from where the moving body stood its piece's centre may lie (a seesaw's beam, a
+/// swing's seat).
+constexpr float kMovingReach = 3.0f;
 /// Degrees a mouse wheel step or a free turn key turns.
 constexpr float kFreeTurn = 1.0f;
 /// A new piece lands on the ground where structures usually stand, clear of the slingshot.
@@ -51,7 +63,10 @@ void LevelWorkshop::reflect(TypeInfo& type) {
       .operation("FewerTargets", &W::FewerTargets)
       .operation("NextWorld", &W::NextWorld)
       .operation("Play", &W::Play)
-      .operation("Leave", &W::Leave);
+      .operation("Leave", &W::Leave)
+      .operation("Watch", &W::Watch)
+      .operation("Share", &W::Share)
+      .operation("Import", &W::Import);
 }
 
 WorkshopSession& LevelWorkshop::session() {
@@ -69,6 +84,7 @@ void LevelWorkshop::start() {
   engine().time().timeScale = 0.0f;
   restore();
   refresh();
+  showProof();
 }
 
 void LevelWorkshop::restore() {
@@ -89,6 +105,134 @@ void LevelWorkshop::keep() { engine().store().setString(kWorkshopLevelKey, sessi
 void LevelWorkshop::update() {
   readKeys();
   readPointer();
+  LevelProver* prover = session().prover.get();
+  if (prover == nullptr) return;
+  prover->poll();
+  const LevelProof& proof = prover->proof();
+  if (shownState != proof.state || shownShare != proof.clearShare) {
+    // The piece that moves is marked on the level itself.
+    if (proof.state == LevelProof::State::Moves) refresh();
+    showProof();
+  }
+  if (proof.state == LevelProof::State::Proving)
+    if (GameObject* icon = engine().find("Canvas/Proof/State"))
+      if (UIImage* image = icon->getComponent<UIImage>())
+        image->setFillAmount(std::fmod(engine().time().unscaledTime, 1.0f));
+}
+
+bool LevelWorkshop::proven() {
+  const WorkshopSession& s = session();
+  return s.prover && s.prover->proof().proven() && s.prover->proof().levelText == s.level.levelText();
+}
+
+void LevelWorkshop::proveAsItStands() {
+  WorkshopSession& s = session();
+  std::string text = s.level.levelText();
+  if (s.prover && s.prover->proof().levelText == text) return;
+  // The old proof's solver is killed with it.
+  s.prover = std::make_unique<LevelProver>(std::move(text), WorkshopLevel::levelNumberFor(s.level.world()));
+}
+
+void LevelWorkshop::showProof() {
+  const LevelProof& proof = session().prover->proof();
+  shownState = proof.state;
+  shownShare = proof.clearShare;
+  using State = LevelProof::State;
+  const auto image = [this](const char* path) -> UIImage* {
+    GameObject* object = engine().find(path);
+    return object ? object->getComponent<UIImage>() : nullptr;
+  };
+  const auto label = [this](const char* path, const std::string& text) {
+    if (GameObject* object = engine().find(path))
+      if (UILabel* l = object->getComponent<UILabel>()) l->setText(text);
+  };
+  if (UIImage* state = image("Canvas/Proof/State")) {
+    static const char* const kIcons[] = {"ring.svg", "button_ok.svg", "button_close.svg", "button_close.svg", "lock.svg"};
+    state->sprite = kIcons[static_cast<int>(proof.state)];
+    state->filled = proof.state == State::Proving;
+    state->setFillAmount(1.0f);
+  }
+  const bool known = proof.proven();
+  if (GameObject* figures = findShownOrHidden("Canvas/Proof/Figures")) figures->setActive(known);
+  label("Canvas/Proof/Figures/Balls", std::to_string(proof.ballsUsed) + "/" + std::to_string(proof.balls));
+  const int stars = proof.threeStarsReachable() ? 3 : proof.stars;
+  const char* const kStars[] = {"Canvas/Proof/Figures/Star1", "Canvas/Proof/Figures/Star2", "Canvas/Proof/Figures/Star3"};
+  for (int i = 0; i < 3; ++i)
+    if (UIImage* star = image(kStars[i])) star->sprite = i < stars ? "star_filled.svg" : "star_empty.svg";
+  label("Canvas/Proof/Figures/Clears",
+        proof.clearShare < 0.0f ? std::string() : std::to_string(static_cast<int>(std::lround(proof.clearShare))) + "%");
+  for (const char* path : {"Canvas/Watch", "Canvas/Share"})
+    if (GameObject* button = engine().find(path))
+      if (UIButton* b = button->getComponent<UIButton>()) b->interactable = known;
+}
+
+GameObject* LevelWorkshop::findShownOrHidden(std::string_view path) const {
+  // Hidden objects are not found by a search for shown ones: walk from the shown parent.
+  const std::size_t slash = path.rfind('/');
+  GameObject* parent = engine().find(path.substr(0, slash));
+  if (parent == nullptr) return nullptr;
+  for (const auto& child : parent->children())
+    if (child->name() == path.substr(slash + 1)) return child.get();
+  return nullptr;
+}
+
+void LevelWorkshop::Watch() {
+  if (!proven()) return;
+  WorkshopSession& s = session();
+  const LevelProof& proof = s.prover->proof();
+  s.level.select(-1);
+  refresh();
+  engine().hold(std::make_unique<ProofWatch>(engine(), proof.levelText, WorkshopLevel::levelNumberFor(s.level.world()),
+                                             proof.recording, [](bool cleared) { session().watchCleared = cleared; }));
+}
+
+void LevelWorkshop::Share() {
+  WorkshopSession& s = session();
+  if (!proven()) {
+    engine().log().line("the workshop shares only a level the solver has proven");
+    return;
+  }
+  s.sharedCode = shareCodeOf(s.level);
+  std::string error;
+  if (!copyToClipboard(s.sharedCode, error)) engine().log().line("the share code could not go on the clipboard: " + error);
+  const EngineConfig& config = engine().config();
+  const std::string folder = config.dataDir.empty() ? KeyValueStore::defaultDataDirectory() : config.dataDir;
+  s.sharedFile = folder + "/" + kSharedLevelFile;
+  error = writeOutputFile(s.sharedFile, sharedLevelText(s.level, s.prover->proof().recording));
+  if (!error.empty()) {
+    engine().log().line("ERROR: the shared level could not be written: " + error);
+    s.sharedFile.clear();
+  }
+}
+
+void LevelWorkshop::Import() {
+  std::string error;
+  const std::optional<std::string> text = textOnClipboard(error);
+  if (!text) {
+    engine().log().line("nothing to import: " + error);
+    return;
+  }
+  importShared(*text);
+}
+
+bool LevelWorkshop::importShared(std::string_view text) {
+  std::string error;
+  std::optional<WorkshopLevel> level = levelOfSharedText(text, error);
+  if (!level) {
+    engine().log().line("ERROR: the level is refused: " + error);
+    return false;
+  }
+  WorkshopSession& s = session();
+  const World before = s.level.world();
+  s.level.replaceWith(*level);
+  keep();
+  // Whatever proof came with it, the level is proven here afresh.
+  if (s.level.world() != before) {
+    engine().loadScene(kWorkshopScene);
+    return true;
+  }
+  refresh();
+  return true;
 }
 
 void LevelWorkshop::readKeys() {
@@ -101,7 +245,8 @@ void LevelWorkshop::readKeys() {
       {EngineKey::Undo, &LevelWorkshop::Undo},          {EngineKey::Redo, &LevelWorkshop::Redo},
       {EngineKey::Pause, &LevelWorkshop::Play},         {EngineKey::Back, &LevelWorkshop::Leave},
       {EngineKey::NextWorld, &LevelWorkshop::NextWorld}, {EngineKey::CycleBalls, &LevelWorkshop::CycleBalls},
-      {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget},
+      {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget}, {EngineKey::ReplayShot, &LevelWorkshop::Watch},
+      {EngineKey::ShareLevel, &LevelWorkshop::Share},   {EngineKey::ImportLevel, &LevelWorkshop::Import},
   };
   for (const auto& [key, action] : actions)
     if (input.keyDown(key)) (this->*action)();
@@ -167,6 +312,9 @@ GameObject* LevelWorkshop::prototypeOf(const PlacedPiece& piece) const {
 }
 
 void LevelWorkshop::refresh() {
+  proveAsItStands();
+  const LevelProof& proof = session().prover->proof();
+  const int moving = proof.state == LevelProof::State::Moves ? session().level.pieceAt(proof.movingFrom, kMovingReach) : -1;
   for (const Ref<GameObject>& view : views)
     if (GameObject* old = view.get()) engine().destroy(*old);
   views.clear();
@@ -182,7 +330,8 @@ void LevelWorkshop::refresh() {
     GameObject& view = engine().instantiate(*prototype, placed);
     view.transform().setLocalPosition(Vec3(piece.position, 0.0f));
     view.transform().setLocalRotation(rotationZ(piece.rotation));
-    tint(view, static_cast<int>(i) == level.selected() ? kSelectedTint : kPlainTint);
+    const int index = static_cast<int>(i);
+    tint(view, index == level.selected() ? kSelectedTint : index == moving ? kMovingTint : kPlainTint);
     view.setActive(true);
     views.emplace_back(view);
   }
@@ -310,6 +459,8 @@ void LevelWorkshop::Leave() {
     return;
   }
   keep();
+  // Closing the workshop stops its solver.
+  session().prover.reset();
   engine().time().timeScale = 1.0f;
   engine().loadScene(kMainMenuScene);
 }

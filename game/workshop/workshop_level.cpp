@@ -198,6 +198,12 @@ void WorkshopLevel::setWorld(World world) {
   state.world = world;
 }
 
+void WorkshopLevel::replaceWith(const WorkshopLevel& other) {
+  beginEdit();
+  state = other.state;
+  state.selected = -1;
+}
+
 bool WorkshopLevel::undo() {
   if (undoStack.empty()) return false;
   redoStack.push_back(std::move(state));

@@ -70,6 +70,8 @@ class WorkshopLevel {
   void setBalls(int balls);
   void setTarget(int target);
   void setWorld(World world);
+  /// Takes another level's pieces, counts and world as one edit (an import); the selection is dropped.
+  void replaceWith(const WorkshopLevel& other);
 
   bool canUndo() const { return !undoStack.empty(); }
   bool canRedo() const { return !redoStack.empty(); }
