@@ -83,6 +83,8 @@ void LevelWorkshop::start() {
   // Pieces stand where they are put: nothing falls, swings or rolls while the level is built.
   engine().time().timeScale = 0.0f;
   restore();
+  // The scene was built before the kept level was read: built again in the kept level's world.
+  if (session().sceneWorld != session().level.world()) engine().loadScene(kWorkshopScene);
   refresh();
   showProof();
 }

@@ -29,6 +29,8 @@ struct WorkshopSession {
   bool playing = false;
   /// The builder's level kept in the store has been read into this session.
   bool restored = false;
+  /// The world whose look the workshop's scene was last built in.
+  World sceneWorld = World::Forest;
   /// Proves the level as it stands; made afresh whenever the level changes.
   std::unique_ptr<LevelProver> prover;
   /// The last share: the code put on the clipboard and the file written to the data folder.

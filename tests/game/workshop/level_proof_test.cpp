@@ -141,7 +141,7 @@ TEST_F(LevelProofTest, TheMouseAloneBuildsAProvenLevelThatIsSharedAndPlayedElsew
   // The panel's buttons, in design pixels from the bottom left.
   const Vec2 place(530.0f, 650.0f);
   const Vec2 nextPiece(650.0f, 650.0f);
-  const Vec2 share(190.0f, 420.0f);
+  const Vec2 share(190.0f, 530.0f);
   for (int i = 0; i < kBlock; ++i) click(nextPiece);
   click(place);
   for (int i = kBlock; i < kBottle; ++i) click(nextPiece);

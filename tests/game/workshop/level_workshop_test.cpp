@@ -175,6 +175,8 @@ TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
 }
 
 TEST_F(LevelWorkshopTest, TheBuildersLevelIsKeptWithTheProgress) {
+  keys({EngineKey::NextWorld});
+  engine.frames(1);
   keys({EngineKey::Confirm, EngineKey::Up, EngineKey::TurnLeft, EngineKey::NextPiece, EngineKey::Confirm});
   const std::string built = level().levelText();
   keys({EngineKey::Back, EngineKey::Back});
@@ -182,9 +184,11 @@ TEST_F(LevelWorkshopTest, TheBuildersLevelIsKeptWithTheProgress) {
   // A new start of the game: the session is gone, the store keeps the level.
   LevelWorkshop::resetStatics();
   ASSERT_TRUE(engine->loadSceneNow(kWorkshopScene));
-  engine.frames(1);
+  engine.frames(3);
   EXPECT_EQ(level().levelText(), built);
   EXPECT_EQ(shownPieces(), 2u);
+  // In the kept level's world, not the one a new session starts in.
+  EXPECT_NE(engine->find("World desert"), nullptr);
 }
 
 }  // namespace
