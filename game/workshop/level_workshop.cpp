@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/key_value_store.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/levels.h"
+#include "game/workshop/edge_snap.h"
 #include "game/workshop/proof_watch.h"
 #include "game/workshop/share_code.h"
 #include "game/workshop/shared_level.h"
@@ -31,12 +33,35 @@ constexpr Color kMovingTint{1.0f, 0.3f, 0.3f, 1.0f};
 /// How far from where the moving body stood its piece's centre may lie (a seesaw's beam, a
 /// swing's seat).
 constexpr float kMovingReach = 3.0f;
+/// A dropped piece closer than this to a neighbour's edge is put against it.
+constexpr float kEdgeReach = 0.3f;
 /// Degrees a mouse wheel step or a free turn key turns.
 constexpr float kFreeTurn = 1.0f;
 /// A new piece lands on the ground where structures usually stand, clear of the slingshot.
 constexpr Vec2 kNewPiecePlace{9.0f, -3.5f};
 
 std::optional<WorkshopSession> openSession;
+
+/// The box around the object's colliders and its children's, in the world; false when none.
+bool growByColliders(const GameObject& object, WorldRect& box, bool& any) {
+  for (const Collider* collider : object.getComponents<Collider>()) {
+    if (collider->isTrigger) continue;
+    for (const Vec2 local : collider->outline()) {
+      const Vec2 p(object.transform().transformPoint(Vec3(local, 0.0f)));
+      box = any ? WorldRect{glm::min(box.min, p), glm::max(box.max, p)} : WorldRect{p, p};
+      any = true;
+    }
+  }
+  for (const auto& child : object.children()) growByColliders(*child, box, any);
+  return any;
+}
+
+std::optional<WorldRect> colliderBox(const GameObject& object) {
+  WorldRect box;
+  bool any = false;
+  if (!growByColliders(object, box, any)) return std::nullopt;
+  return box;
+}
 
 void tint(GameObject& object, Color color) {
   for (SpriteRenderer* sprite : object.getComponents<SpriteRenderer>()) sprite->color = color;
@@ -288,13 +313,31 @@ void LevelWorkshop::readPointer() {
     }
   if (dragging && input.pointerUp()) {
     dragging = false;
-    level.moveSelected(pointerWorld() + dragOffset);
-    refresh();
+    drop(pointerWorld() + dragOffset);
   }
   if (input.wheel() != 0.0f && level.selected() >= 0) {
     level.stepTurnSelected(input.wheel() > 0.0f ? 1 : -1);
     refresh();
   }
+}
+
+void LevelWorkshop::drop(Vec2 to) {
+  WorkshopLevel& level = session().level;
+  Vec2 at(WorkshopLevel::onGrid(to.x), WorkshopLevel::onGrid(to.y));
+  GameObject* view = dragged.get();
+  if (view != nullptr) view->transform().setWorldPosition(Vec3(to, 0.0f));
+  if (const std::optional<WorldRect> moving = view ? colliderBox(*view) : std::nullopt) {
+    // The ground line is a neighbour too: structures stand on it.
+    std::vector<WorldRect> neighbours{WorldRect{Vec2(-1e4f), Vec2(1e4f, WorkshopLevel::kLowestY)}};
+    for (const Ref<GameObject>& other : views)
+      if (const GameObject* o = other.get(); o != nullptr && o != view)
+        if (const std::optional<WorldRect> box = colliderBox(*o)) neighbours.push_back(*box);
+    const EdgeSnap snap = snapToEdges(*moving, neighbours, kEdgeReach);
+    if (snap.x) at.x = to.x + *snap.x;
+    if (snap.y) at.y = to.y + *snap.y;
+  }
+  level.moveSelected(at, false);
+  refresh();
 }
 
 Vec2 LevelWorkshop::pointerWorld() const {

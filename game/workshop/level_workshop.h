@@ -109,6 +109,9 @@ class LevelWorkshop : public Component {
   GameObject* prototypeOf(const PlacedPiece& piece) const;
   GameObject* findShownOrHidden(std::string_view path) const;
   Vec2 pointerWorld() const;
+  /// Puts the dragged piece down: against a neighbour's edge (or the ground) within reach, on the
+  /// grid otherwise.
+  void drop(Vec2 to);
 
   std::vector<Ref<GameObject>> views;
   Ref<GameObject> dragged;

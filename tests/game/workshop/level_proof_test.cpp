@@ -149,14 +149,16 @@ TEST_F(LevelProofTest, TheMouseAloneBuildsAProvenLevelThatIsSharedAndPlayedElsew
   ASSERT_EQ(level().pieces().size(), 2u);
   const Camera* camera = Camera::main(**engine);
   const Vec2 from = level().pieces()[1].position;
-  const Vec2 onTheBlock = from + Vec2(0.0f, kStepsOntoTheBlock * WorkshopLevel::kGrid);
+  // Dropped a little above the block, off the grid: it comes to rest on the block's top (the
+  // block's centre 0.5 below it, the bottle's foot 0.64 below its centre).
+  const Vec2 above = level().pieces()[0].position + Vec2(0.0f, 1.25f);
   (*engine)->input().pressPointer(Vec2(camera->worldToScreenPoint(Vec3(from, 0.0f))));
   engine->frames(1);
-  (*engine)->input().movePointer(Vec2(camera->worldToScreenPoint(Vec3(onTheBlock, 0.0f))));
+  (*engine)->input().movePointer(Vec2(camera->worldToScreenPoint(Vec3(above, 0.0f))));
   engine->frames(1);
-  (*engine)->input().releasePointer(Vec2(camera->worldToScreenPoint(Vec3(onTheBlock, 0.0f))));
+  (*engine)->input().releasePointer(Vec2(camera->worldToScreenPoint(Vec3(above, 0.0f))));
   engine->frames(1);
-  ASSERT_EQ(level().pieces()[1].position, onTheBlock);
+  ASSERT_NEAR(level().pieces()[1].position.y, level().pieces()[0].position.y + 0.5f + 0.64f, 1e-4f);
   ASSERT_EQ(untilProofSettles(), State::Proven) << proof().error;
   click(share);
   ASSERT_FALSE(LevelWorkshop::session().sharedCode.empty());

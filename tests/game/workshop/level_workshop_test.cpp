@@ -146,11 +146,41 @@ TEST_F(LevelWorkshopTest, TheMouseAloneBuildsALevel) {
   click(place);
   click(moreBalls);
   ASSERT_EQ(level().pieces().size(), 2u);
-  EXPECT_EQ(level().pieces()[0].position, at + Vec2(-2.0f, 0.0f));
+  // Dropped just above the ground, the plank (0.4 high) comes to rest on it.
+  EXPECT_FLOAT_EQ(level().pieces()[0].position.x, at.x - 2.0f);
+  EXPECT_NEAR(level().pieces()[0].position.y, WorkshopLevel::kLowestY + 0.2f, 1e-4f);
   EXPECT_FLOAT_EQ(level().pieces()[0].rotation, WorkshopLevel::kTurnStep);
   EXPECT_EQ(level().pieces()[1].kind, workshopPalette()[1].kind);
   EXPECT_EQ(level().balls(), 4);
   EXPECT_EQ(shownPieces(), 2u);
+}
+
+TEST_F(LevelWorkshopTest, ADroppedPieceComesToRestAgainstItsNeighboursEdges) {
+  // Two wooden blocks (1 × 1) on the ground; the second dragged to almost touch the first's
+  // right side, a little high: it ends side by side with it, level with it.
+  for (int i = 0; i < 4; ++i) tap(EngineKey::NextPiece);
+  keys({EngineKey::Confirm, EngineKey::Duplicate, EngineKey::Back});
+  ASSERT_EQ(level().pieces().size(), 2u);
+  const Vec2 first = level().pieces()[0].position;
+  const Vec2 second = level().pieces()[1].position;
+  const Vec2 to = first + Vec2(1.2f, 0.1f);
+  engine->input().pressPointer(screenOf(second));
+  engine.frames(1);
+  engine->input().movePointer(screenOf(to));
+  engine.frames(1);
+  engine->input().releasePointer(screenOf(to));
+  engine.frames(1);
+  EXPECT_NEAR(level().pieces()[1].position.x, first.x + 1.0f, 1e-4f);
+  EXPECT_NEAR(level().pieces()[1].position.y, first.y, 1e-4f);
+  // Dropped far from any edge, it goes on the grid.
+  const Vec2 far = first + Vec2(4.1f, 3.1f);
+  engine->input().pressPointer(screenOf(level().pieces()[1].position));
+  engine.frames(1);
+  engine->input().movePointer(screenOf(far));
+  engine.frames(1);
+  engine->input().releasePointer(screenOf(far));
+  engine.frames(1);
+  EXPECT_EQ(level().pieces()[1].position, first + Vec2(4.0f, 3.0f));
 }
 
 TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
