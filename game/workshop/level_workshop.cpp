@@ -16,6 +16,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/levels.h"
+#include "game/scenery/pinch_zoom.h"
 #include "game/workshop/edge_snap.h"
 #include "game/workshop/proof_watch.h"
 #include "game/workshop/share_code.h"
@@ -33,6 +34,10 @@ constexpr Color kMovingTint{1.0f, 0.3f, 0.3f, 1.0f};
 /// How far from where the moving body stood its piece's centre may lie (a seesaw's beam, a
 /// swing's seat).
 constexpr float kMovingReach = 3.0f;
+/// Two fingers zoom the builder's view between these orthographic sizes, at the levels' speed.
+constexpr float kClosestView = 3.0f;
+constexpr float kWidestView = 14.0f;
+constexpr float kPinchSpeed = 0.01f;
 /// A dropped piece closer than this to a neighbour's edge is put against it.
 constexpr float kEdgeReach = 0.3f;
 /// Degrees a mouse wheel step or a free turn key turns.
@@ -131,6 +136,7 @@ void LevelWorkshop::keep() { engine().store().setString(kWorkshopLevelKey, sessi
 
 void LevelWorkshop::update() {
   readKeys();
+  readTouches();
   readPointer();
   LevelProver* prover = session().prover.get();
   if (prover == nullptr) return;
@@ -290,6 +296,28 @@ void LevelWorkshop::readKeys() {
     level.turnSelected(input.keyDown(EngineKey::ZoomIn) ? kFreeTurn : -kFreeTurn);
     refresh();
   }
+}
+
+void LevelWorkshop::readTouches() {
+  const Input& input = engine().input();
+  Camera* camera = Camera::main(engine());
+  if (input.touchCount() < 2 || camera == nullptr) return;
+  // A second finger makes a drag of the first a pan: the piece goes back where it was.
+  if (dragging) {
+    dragging = false;
+    refresh();
+  }
+  const Touch& first = input.touch(0);
+  const Touch& second = input.touch(1);
+  const Vec2 before = 0.5f * (first.position - first.deltaPosition + second.position - second.deltaPosition);
+  const Vec2 now = 0.5f * (first.position + second.position);
+  const auto world = [camera](Vec2 screen) { return Vec2(camera->screenToWorldPoint(Vec3(screen, 0.0f))); };
+  Transform& view = camera->transform();
+  const Vec2 panned = view.position2D() + world(before) - world(now);
+  view.setWorldPosition(Vec3(std::clamp(panned.x, WorkshopLevel::kLeftmostX, WorkshopLevel::kRightmostX),
+                             std::clamp(panned.y, WorkshopLevel::kLowestY, WorkshopLevel::kHighestY),
+                             view.worldPosition().z));
+  applyPinch(input, *camera, kPinchSpeed, kClosestView, kWidestView);
 }
 
 void LevelWorkshop::readPointer() {

@@ -97,6 +97,8 @@ class LevelWorkshop : public Component {
   void restore();
   void keep();
   void readKeys();
+  /// Two fingers: pinch to zoom, move together to pan.
+  void readTouches();
   void readPointer();
   /// Shows the level as the session holds it: every piece's copy, the selection, the counts.
   void refresh();

@@ -183,6 +183,42 @@ TEST_F(LevelWorkshopTest, ADroppedPieceComesToRestAgainstItsNeighboursEdges) {
   EXPECT_EQ(level().pieces()[1].position, first + Vec2(4.0f, 3.0f));
 }
 
+TEST_F(LevelWorkshopTest, TwoFingersZoomAndPanTheViewAndCancelADrag) {
+  tap(EngineKey::Confirm);
+  tap(EngineKey::Back);
+  const Vec2 piece = level().pieces()[0].position;
+  Camera& camera = *Camera::main(*engine);
+  const float size = camera.orthographicSize;
+  const Vec2 centre = camera.transform().position2D();
+  const auto touch = [this](InputEvent::Kind kind, int finger, Vec2 at) {
+    engine->input().inject({kind, at, finger, 0.0f});
+  };
+  // The first finger takes the piece, as a pointer; the second turns the drag into a gesture.
+  const Vec2 onPiece = screenOf(piece);
+  engine->input().pressPointer(onPiece);
+  touch(InputEvent::Kind::TouchBegin, 0, onPiece);
+  engine.frames(1);
+  touch(InputEvent::Kind::TouchBegin, 1, onPiece + Vec2(100.0f, 0.0f));
+  engine.frames(1);
+  // Spread apart: closer in.
+  touch(InputEvent::Kind::TouchMove, 0, onPiece + Vec2(-60.0f, 0.0f));
+  touch(InputEvent::Kind::TouchMove, 1, onPiece + Vec2(160.0f, 0.0f));
+  engine.frames(1);
+  EXPECT_LT(camera.orthographicSize, size);
+  // Both to the right by as much: the world follows the fingers, the view goes left.
+  const Vec2 before = camera.transform().position2D();
+  touch(InputEvent::Kind::TouchMove, 0, onPiece + Vec2(40.0f, 0.0f));
+  touch(InputEvent::Kind::TouchMove, 1, onPiece + Vec2(260.0f, 0.0f));
+  engine.frames(1);
+  EXPECT_LT(camera.transform().position2D().x, before.x);
+  EXPECT_NEAR(camera.transform().position2D().y, centre.y, 1e-4f);
+  touch(InputEvent::Kind::TouchEnd, 1, onPiece + Vec2(260.0f, 0.0f));
+  touch(InputEvent::Kind::TouchEnd, 0, onPiece + Vec2(40.0f, 0.0f));
+  engine->input().releasePointer(onPiece + Vec2(40.0f, 0.0f));
+  engine.frames(1);
+  EXPECT_EQ(level().pieces()[0].position, piece) << "the gesture moved no piece";
+}
+
 TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
   keys({EngineKey::Confirm, EngineKey::Down, EngineKey::Back});
   for (int i = 0; i < 28; ++i) tap(EngineKey::NextPiece);  // the first bottle
