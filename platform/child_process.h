@@ -15,9 +15,10 @@ class ChildProcess {
   static constexpr std::size_t kMostOutput = 256 * 1024;
 
   /// Starts `program` (a path, not looked up) with `arguments` after its name, standard input and
-  /// error on /dev/null; nullptr and `error` when it cannot be started.
+  /// error on /dev/null; nullptr and `error` when it cannot be started. A `background` child runs
+  /// only on time no other program wants (SCHED_IDLE), so it never slows its owner's frames.
   static std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments,
-                                             std::string& error);
+                                             std::string& error, bool background = false);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -85,7 +85,8 @@ void LevelProver::startStep(Step next) {
   if (step == Step::Clear) arguments.insert(arguments.end(), {"--out", (folder / kRecordingFile).string()});
   if (step == Step::Player) arguments.push_back("--player");
   std::string error;
-  child = ChildProcess::start(solver, arguments, error);
+  // On the time the game leaves over: the frame comes first.
+  child = ChildProcess::start(solver, arguments, error, true);
   if (!child) return fail(error);
   deadline = std::chrono::steady_clock::now() + kStepTime;
 }

@@ -4,6 +4,7 @@
 #include "platform/child_process.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <chrono>
 #include <thread>
@@ -38,6 +39,21 @@ TEST(ChildProcess, PollingNeverWaitsAndTheOwnerEndsTheChild) {
   EXPECT_FALSE(child->finished());
   child.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+}
+
+TEST(ChildProcess, ABackgroundChildRunsOnIdleTimeOnly) {
+  std::string error;
+  // The policy is set once the child runs: read a moment later, by a child of the child.
+  std::unique_ptr<ChildProcess> child =
+      ChildProcess::start("/bin/sh", {"-c", "sleep 0.2; cat /proc/self/sched"}, error, true);
+  ASSERT_NE(child, nullptr) << error;
+  waitFor(*child);
+  ASSERT_EQ(child->exitCode(), 0);
+  const std::string& text = child->output();
+  const std::size_t line = text.find("\npolicy");
+  ASSERT_NE(line, std::string::npos) << text;
+  const std::size_t colon = text.find(':', line);
+  EXPECT_EQ(std::stoi(text.substr(colon + 1)), SCHED_IDLE);
 }
 
 TEST(ChildProcess, AProgramThatIsNotThereIsAClearError) {
