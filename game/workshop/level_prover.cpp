@@ -41,13 +41,14 @@ std::filesystem::path privateFolder(std::string& error) {
 
 std::string LevelProver::solverPath() {
   std::error_code ec;
-  const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "levelsolver";
-  if (!ec && std::filesystem::is_regular_file(beside, ec)) return beside.string();
-  return PELLORAN_LEVELSOLVER_BUILT;
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  const std::filesystem::path beside = folder / "levelsolver";
+  if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
+  return (folder / PELLORAN_LEVELSOLVER_FROM_BINARY).lexically_normal().string();
 }
 
-LevelProver::LevelProver(std::string levelText, int levelNumber, std::string solverProgram)
-    : level(levelNumber), solver(std::move(solverProgram)) {
+LevelProver::LevelProver(std::string levelText, int levelNumber, std::string contentFolder, std::string solverProgram)
+    : level(levelNumber), contentDir(std::move(contentFolder)), solver(std::move(solverProgram)) {
   result.levelText = std::move(levelText);
   std::string error;
   folder = privateFolder(error);
@@ -80,7 +81,8 @@ void LevelProver::fail(std::string why) {
 void LevelProver::startStep(Step next) {
   step = next;
   if (step == Step::Done) return;
-  std::vector<std::string> arguments{std::to_string(level), "--level-file", (folder / kLevelFile).string(), "--quiet"};
+  std::vector<std::string> arguments{std::to_string(level), "--level-file", (folder / kLevelFile).string(),
+                                     "--content", contentDir, "--quiet"};
   if (step == Step::Still) arguments.push_back("--still");
   if (step == Step::Clear) arguments.insert(arguments.end(), {"--out", (folder / kRecordingFile).string()});
   if (step == Step::Player) arguments.push_back("--player");

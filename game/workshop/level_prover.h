@@ -56,8 +56,9 @@ class LevelProver {
   /// Each step of the solver gets this long before it counts as no answer.
   static constexpr std::chrono::seconds kStepTime{120};
 
-  /// Starts proving `levelText` as level `level` with the solver at `solver`.
-  LevelProver(std::string levelText, int level, std::string solver = solverPath());
+  /// Starts proving `levelText` as level `level` with the game's content in `contentDir` and the
+  /// solver at `solver`.
+  LevelProver(std::string levelText, int level, std::string contentDir, std::string solver = solverPath());
   ~LevelProver();
   LevelProver(const LevelProver&) = delete;
   LevelProver& operator=(const LevelProver&) = delete;
@@ -68,7 +69,7 @@ class LevelProver {
   bool working() const { return child != nullptr; }
   const LevelProof& proof() const { return result; }
 
-  /// The installed solver beside the game's program, or the one of the build tree.
+  /// The solver beside the game's program (a link in the build tree), or where an install puts it.
   static std::string solverPath();
 
  private:
@@ -80,6 +81,7 @@ class LevelProver {
 
   LevelProof result;
   int level = 0;
+  std::string contentDir;
   std::string solver;
   std::filesystem::path folder;
   std::unique_ptr<ChildProcess> child;

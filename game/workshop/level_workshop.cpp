@@ -163,7 +163,8 @@ void LevelWorkshop::proveAsItStands() {
   std::string text = s.level.levelText();
   if (s.prover && s.prover->proof().levelText == text) return;
   // The old proof's solver is killed with it.
-  s.prover = std::make_unique<LevelProver>(std::move(text), WorkshopLevel::levelNumberFor(s.level.world()));
+  s.prover = std::make_unique<LevelProver>(std::move(text), WorkshopLevel::levelNumberFor(s.level.world()),
+                                           engine().config().contentDir);
 }
 
 void LevelWorkshop::showProof() {
