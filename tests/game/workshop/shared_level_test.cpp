@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/store/key_value_store.h"
+#include "game/game_app.h"
+#include "game/workshop/level_workshop.h"
 #include "game/workshop/share_code.h"
 #include "tests/support/headless_engine.h"
 
@@ -89,6 +92,25 @@ TEST(SharedLevelTest, HostileFilesAreRefused) {
   // The same frame with a sound body is taken, so each case is refused for its own fault.
   std::string error;
   EXPECT_TRUE(readSharedLevel(file(kLevel, proof), error)) << error;
+}
+
+TEST(SharedLevelTest, TheCommandLineImportKeepsTheLevelToBuildOn) {
+  WorkshopLevel level(World::Desert);
+  level.place({"box_wood", false, Vec2(10.0f, -3.5f), 0.0f});
+  testing::TempDir dir;
+  const std::string path = (dir.path() / "shared.json").string();
+  std::ofstream(path, std::ios::binary) << sharedLevelText(level, kPlay);
+  EngineConfig config;
+  config.quietLog = true;
+  config.dataDir = (dir.path() / "data").string();
+  config.importLevelFile = path;
+  resetGameStatics();
+  ASSERT_EQ(runGame(config), 0);
+  config.importLevelFile.clear();
+  config.headless = true;
+  Engine game(config);
+  EXPECT_EQ(game.store().getString(kWorkshopLevelKey), level.levelText());
+  resetGameStatics();
 }
 
 TEST(SharedLevelTest, OnlyARegularFileIsRead) {
