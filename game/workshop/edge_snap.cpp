@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
 namespace pelloran {
 namespace {
 
@@ -16,7 +19,28 @@ bool overlaps(float minA, float maxA, float minB, float maxB) {
   return minA < maxB - kHair && minB < maxA - kHair;
 }
 
+/// Grows the box by the object's solid colliders and its children's; false when it met none.
+bool growByColliders(const GameObject& object, WorldRect& box, bool& any) {
+  for (const Collider* collider : object.getComponents<Collider>()) {
+    if (collider->isTrigger) continue;
+    for (const Vec2 local : collider->outline()) {
+      const Vec2 p(object.transform().transformPoint(Vec3(local, 0.0f)));
+      box = any ? WorldRect{glm::min(box.min, p), glm::max(box.max, p)} : WorldRect{p, p};
+      any = true;
+    }
+  }
+  for (const auto& child : object.children()) growByColliders(*child, box, any);
+  return any;
+}
+
 }  // namespace
+
+std::optional<WorldRect> colliderBox(const GameObject& object) {
+  WorldRect box;
+  bool any = false;
+  if (!growByColliders(object, box, any)) return std::nullopt;
+  return box;
+}
 
 EdgeSnap snapToEdges(const WorldRect& moving, std::span<const WorldRect> neighbours, float reach) {
   EdgeSnap snap;

@@ -1,23 +1,21 @@
 #include "game/workshop/level_workshop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/key_value_store.h"
 #include "engine/core/replace_file.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/levels.h"
 #include "game/scenery/pinch_zoom.h"
 #include "game/workshop/edge_snap.h"
+#include "game/workshop/proof_panel.h"
 #include "game/workshop/proof_watch.h"
 #include "game/workshop/share_code.h"
 #include "game/workshop/shared_level.h"
@@ -46,27 +44,6 @@ constexpr float kFreeTurn = 1.0f;
 constexpr Vec2 kNewPiecePlace{9.0f, -3.5f};
 
 std::optional<WorkshopSession> openSession;
-
-/// The box around the object's colliders and its children's, in the world; false when none.
-bool growByColliders(const GameObject& object, WorldRect& box, bool& any) {
-  for (const Collider* collider : object.getComponents<Collider>()) {
-    if (collider->isTrigger) continue;
-    for (const Vec2 local : collider->outline()) {
-      const Vec2 p(object.transform().transformPoint(Vec3(local, 0.0f)));
-      box = any ? WorldRect{glm::min(box.min, p), glm::max(box.max, p)} : WorldRect{p, p};
-      any = true;
-    }
-  }
-  for (const auto& child : object.children()) growByColliders(*child, box, any);
-  return any;
-}
-
-std::optional<WorldRect> colliderBox(const GameObject& object) {
-  WorldRect box;
-  bool any = false;
-  if (!growByColliders(object, box, any)) return std::nullopt;
-  return box;
-}
 
 void tint(GameObject& object, Color color) {
   for (SpriteRenderer* sprite : object.getComponents<SpriteRenderer>()) sprite->color = color;
@@ -147,10 +124,7 @@ void LevelWorkshop::update() {
     if (proof.state == LevelProof::State::Moves) refresh();
     showProof();
   }
-  if (proof.state == LevelProof::State::Proving)
-    if (GameObject* icon = engine().find("Canvas/Proof/State"))
-      if (UIImage* image = icon->getComponent<UIImage>())
-        image->setFillAmount(std::fmod(engine().time().unscaledTime, 1.0f));
+  if (proof.state == LevelProof::State::Proving) spinProvingRing(engine(), engine().time().unscaledTime);
 }
 
 bool LevelWorkshop::proven() {
@@ -171,43 +145,7 @@ void LevelWorkshop::showProof() {
   const LevelProof& proof = session().prover->proof();
   shownState = proof.state;
   shownShare = proof.clearShare;
-  using State = LevelProof::State;
-  const auto image = [this](const char* path) -> UIImage* {
-    GameObject* object = engine().find(path);
-    return object ? object->getComponent<UIImage>() : nullptr;
-  };
-  const auto label = [this](const char* path, const std::string& text) {
-    if (GameObject* object = engine().find(path))
-      if (UILabel* l = object->getComponent<UILabel>()) l->setText(text);
-  };
-  if (UIImage* state = image("Canvas/Proof/State")) {
-    static const char* const kIcons[] = {"ring.svg", "button_ok.svg", "button_close.svg", "button_close.svg", "lock.svg"};
-    state->sprite = kIcons[static_cast<int>(proof.state)];
-    state->filled = proof.state == State::Proving;
-    state->setFillAmount(1.0f);
-  }
-  const bool known = proof.proven();
-  if (GameObject* figures = findShownOrHidden("Canvas/Proof/Figures")) figures->setActive(known);
-  label("Canvas/Proof/Figures/Balls", std::to_string(proof.ballsUsed) + "/" + std::to_string(proof.balls));
-  const int stars = proof.threeStarsReachable() ? 3 : proof.stars;
-  const char* const kStars[] = {"Canvas/Proof/Figures/Star1", "Canvas/Proof/Figures/Star2", "Canvas/Proof/Figures/Star3"};
-  for (int i = 0; i < 3; ++i)
-    if (UIImage* star = image(kStars[i])) star->sprite = i < stars ? "star_filled.svg" : "star_empty.svg";
-  label("Canvas/Proof/Figures/Clears",
-        proof.clearShare < 0.0f ? std::string() : std::to_string(static_cast<int>(std::lround(proof.clearShare))) + "%");
-  for (const char* path : {"Canvas/Watch", "Canvas/Share"})
-    if (GameObject* button = engine().find(path))
-      if (UIButton* b = button->getComponent<UIButton>()) b->interactable = known;
-}
-
-GameObject* LevelWorkshop::findShownOrHidden(std::string_view path) const {
-  // Hidden objects are not found by a search for shown ones: walk from the shown parent.
-  const std::size_t slash = path.rfind('/');
-  GameObject* parent = engine().find(path.substr(0, slash));
-  if (parent == nullptr) return nullptr;
-  for (const auto& child : parent->children())
-    if (child->name() == path.substr(slash + 1)) return child.get();
-  return nullptr;
+  showProofOnPanel(engine(), proof);
 }
 
 void LevelWorkshop::Watch() {

@@ -109,7 +109,6 @@ class LevelWorkshop : public Component {
   /// The proof's icons and figures, and the buttons it opens.
   void showProof();
   GameObject* prototypeOf(const PlacedPiece& piece) const;
-  GameObject* findShownOrHidden(std::string_view path) const;
   Vec2 pointerWorld() const;
   /// Puts the dragged piece down: against a neighbour's edge (or the ground) within reach, on the
   /// grid otherwise.
