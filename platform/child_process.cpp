@@ -16,7 +16,7 @@ extern char** environ;
 namespace pelloran {
 
 std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
-                                                  std::string& error, bool background) {
+                                                  std::string& error, [[maybe_unused]] bool background) {
   int pipeFds[2] = {-1, -1};
   if (pipe2(pipeFds, O_CLOEXEC) != 0) {
     error = std::string("no pipe: ") + std::strerror(errno);
@@ -41,12 +41,14 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, co
     return nullptr;
   }
   fcntl(pipeFds[0], F_SETFL, fcntl(pipeFds[0], F_GETFL) | O_NONBLOCK);
-  // Set from here: glibc's spawn attributes take no SCHED_IDLE. Should it fail, the child merely
-  // runs at the ordinary priority.
+  // Set from here: glibc's spawn attributes take no SCHED_IDLE. Should it fail, or elsewhere than
+  // Linux, the child merely runs at the ordinary priority.
+#ifdef SCHED_IDLE
   if (background) {
     const sched_param idle{};
     sched_setscheduler(pid, SCHED_IDLE, &idle);
   }
+#endif
   return std::make_unique<ChildProcess>(Started{pid, pipeFds[0]});
 }
 
