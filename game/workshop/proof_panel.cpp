@@ -13,7 +13,7 @@ namespace pelloran {
 namespace {
 
 /// A state's icon, in the order of LevelProof::State.
-constexpr const char* kStateIcons[] = {"ring.svg", "button_ok.svg", "button_close.svg", "button_close.svg", "lock.svg"};
+constexpr const char* kStateIcons[] = {"ring.svg", "button_ok.svg", "button_close.svg", "proof_moves.svg", "lock.svg"};
 static_assert(std::size(kStateIcons) == static_cast<std::size_t>(LevelProof::State::Failed) + 1);
 constexpr const char* kStars[] = {"Canvas/Proof/Figures/Star1", "Canvas/Proof/Figures/Star2", "Canvas/Proof/Figures/Star3"};
 
