@@ -6,7 +6,8 @@
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_workshop_proof_bench [FRAMES] [--idle]
 //
 // taskset gives the game and the solver it starts the same two cores. --idle is the control: no
-// edits, so the solver rests once the first proof is over.
+// edits, so the solver rests once the first proof is over, while the panel's icon is still
+// animated every frame as the proving ring is, so the frames draw as much.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,8 +18,10 @@
 
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
 #include "game/game_app.h"
 #include "game/workshop/level_workshop.h"
+#include "game/workshop/proof_panel.h"
 
 namespace pelloran {
 namespace {
@@ -76,7 +79,12 @@ int run(int frames, bool idle) {
     }
     // The proof is over: the next edit starts another.
     ++proofs;
-    if (idle) continue;
+    if (idle) {
+      if (GameObject* icon = engine.find("Canvas/Proof/State"))
+        if (UIImage* ring = icon->getComponent<UIImage>()) ring->filled = true;
+      spinProvingRing(engine, static_cast<float>(i) * kFrameSeconds);
+      continue;
+    }
     engine.input().pressKey(right ? EngineKey::Right : EngineKey::Left);
     right = !right;
   }
