@@ -46,6 +46,7 @@ endif()
 add_custom_target(pelloran_install_extras ALL DEPENDS ${installed_extras})
 
 install(TARGETS pelloran RUNTIME DESTINATION ${PELLORAN_INSTALL_BINDIR})
+install(TARGETS levelsolver RUNTIME DESTINATION ${PELLORAN_INSTALL_HELPERDIR})
 # The level gallery's thumbnails and the notes are for developers; nothing in the game reads them.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${PELLORAN_INSTALL_CONTENTDIR}
         PATTERN "*.md" EXCLUDE PATTERN "levels/gallery" EXCLUDE)

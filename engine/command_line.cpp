@@ -30,6 +30,8 @@ OptionParser gameOptions(const std::string& program, EngineConfig& c, bool& vers
                c.exportProgressFile);
   options.text("--import-progress", "FILE", "add the progress in FILE to the saved progress, then quit",
                c.importProgressFile);
+  options.text("--import-level", "FILE", "build on the workshop level shared in FILE (proven afresh), then quit",
+               c.importLevelFile);
   options.flag("--fullscreen", "start in full screen (F11 toggles)", c.fullscreen);
   options.flag("--print-first-frame-time", "print the monotonic clock (ns) once the first frame is shown",
                c.printFirstFrameTime);

@@ -47,6 +47,9 @@ struct EngineConfig {
   /// Write the saved progress to this file, or read it from that one, instead of playing.
   std::string exportProgressFile;
   std::string importProgressFile;
+  /// Take the workshop level in this shared level's file as the level being built, instead of
+  /// playing.
+  std::string importLevelFile;
   /// Print the monotonic clock's reading (ns) once the first frame is shown: start-up is timed
   /// from outside against it.
   bool printFirstFrameTime = false;

@@ -87,6 +87,7 @@
 #include "game/text/text_localization.h"
 #include "game/workshop/level_workshop.h"
 #include "game/workshop/open_workshop.h"
+#include "game/workshop/shared_level.h"
 #include "game/workshop/workshop_scene_source.h"
 
 namespace pelloran {
@@ -190,6 +191,11 @@ void prepareGame(Engine& engine) {
 }
 
 void resetGameStatics() {
+  resetLevelPlayStatics();
+  LevelWorkshop::resetStatics();
+}
+
+void resetLevelPlayStatics() {
   Global::resetToStartValues();
   GameManager::resetStatics();
   Pig::resetStatics();
@@ -208,7 +214,6 @@ void resetGameStatics() {
   AchievementsLeaderboard::resetStatics();
   AdScriptExit::resetStatics();
   MainMenuController::resetStatics();
-  LevelWorkshop::resetStatics();
 }
 
 
@@ -227,10 +232,26 @@ int moveProgress(const EngineConfig& config) {
   return done ? 0 : 1;
 }
 
+/// --import-level: a shared level's file checked and kept as the workshop's level; 0 when done.
+int importLevel(const EngineConfig& config) {
+  EngineConfig quiet = config;
+  quiet.headless = true;
+  Engine engine(quiet);
+  std::string error;
+  const std::optional<SharedLevel> shared = readSharedLevelFile(config.importLevelFile, error);
+  if (!shared) {
+    engine.log().line("ERROR: level: " + config.importLevelFile + ": " + error);
+    return 1;
+  }
+  engine.store().setString(kWorkshopLevelKey, shared->level.levelText());
+  return 0;
+}
+
 }  // namespace
 
 int runGame(const EngineConfig& config) {
   if (!config.exportProgressFile.empty() || !config.importProgressFile.empty()) return moveProgress(config);
+  if (!config.importLevelFile.empty()) return importLevel(config);
   Engine engine(config);
   prepareGame(engine);
   if (!config.inputFile.empty()) {

@@ -20,6 +20,10 @@ void prepareGame(Engine& engine);
 /// process (tests, the level solver) starts exactly as in a fresh game.
 void resetGameStatics();
 
+/// The same for every static a level's play reads and writes: all but the open workshop's, so
+/// that the workshop can play its level in a sandbox and find its session as it left it.
+void resetLevelPlayStatics();
+
 /// Runs the game with these settings; returns the process exit code.
 int runGame(const EngineConfig& config);
 

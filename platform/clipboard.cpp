@@ -10,4 +10,16 @@ bool copyToClipboard(const std::string& text, std::string& error) {
   return false;
 }
 
+std::optional<std::string> textOnClipboard(std::string& error) {
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr || *text == '\0') {
+    error = text == nullptr ? SDL_GetError() : "the clipboard is empty";
+    SDL_free(text);
+    return std::nullopt;
+  }
+  std::string copy(text);
+  SDL_free(text);
+  return copy;
+}
+
 }  // namespace pelloran

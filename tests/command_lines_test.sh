@@ -50,6 +50,7 @@ check 2 err "--scene: it may not be empty" "$game" --scene=
 check 2 err "unknown option '--bogus'" "$game" --bogus
 check 2 err "unexpected argument 'LEVEL2'" "$game" LEVEL2
 check 1 err "Nowhere" "$game" --headless --scene Nowhere "${data[@]}"
+check 1 err "not a regular file" "$game" --import-level "$work" "${data[@]}"
 
 # The level solver: a relative content folder, numbers checked, the level required.
 check 0 out "Usage: levelsolver LEVEL [options]" "$levelsolver" --help
@@ -60,6 +61,11 @@ check 2 err "--step: 'nan' is not a number" "$levelsolver" 2 --step nan
 check 2 err "LEVEL: '2x' is not a whole number" "$levelsolver" 2x
 check 2 err "missing LEVEL" "$levelsolver" --still
 check 2 err "no such level" "$levelsolver" 99 --still
+# A level being built, read from a file: the workshop proves its level so.
+built=$work/built.json
+echo '{"level":2,"world":"N","target":1,"balls":3,"pieces":[{"kind":"block_wood","position":[9,-3.5]}],"bottles":[{"kind":"bottle_green","position":[9,-2.36]}]}' >"$built"
+check 0 out "LEVEL2: stands still" "$levelsolver" 2 --level-file "$built" --still --quiet --content mine
+check 2 err "built.json.missing" "$levelsolver" 2 --level-file "$built.missing" --still --quiet
 
 # The monkey: the seed and the time are checked whole.
 check 0 out "Usage: monkey [options]" "$monkey" --help

@@ -46,10 +46,10 @@ enum class EngineKey {
   ReplayShot = 14,
   // The level workshop's editing keys.
   Undo = 15, Redo = 16, Remove = 17, Duplicate = 18, TurnLeft = 19, TurnRight = 20, NextPiece = 21,
-  NextWorld = 22, CycleBalls = 23, CycleTarget = 24
+  NextWorld = 22, CycleBalls = 23, CycleTarget = 24, ShareLevel = 25, ImportLevel = 26
 };
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 25;
+constexpr int kKeyCodeCount = 27;
 
 /// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
 enum class PadButton {

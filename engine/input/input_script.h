@@ -19,7 +19,7 @@ namespace pelloran {
 ///   key CODE / key-up CODE                  an engine key down / up (EngineKey value: 1 back, 2 debug
 ///                                           view, 3 fullscreen, 4 confirm, 5–8 left, right, up, down,
 ///                                           9 zoom in, 10 zoom out, 11 pause, 12 mute, 13 skip,
-///                                           14 replay the last shot)
+///                                           14 replay the last shot; 15–26 the workshop's keys)
 ///   pad BUTTON / pad-up BUTTON              a gamepad button down / up (PadButton value: 0 A, 1 B,
 ///                                           2 start, 3–4 left and right shoulder, 5–8 d-pad up,
 ///                                           down, left, right, 9 Y)

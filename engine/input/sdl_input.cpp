@@ -44,6 +44,8 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     case SDLK_w: return EngineKey::NextWorld;
     case SDLK_b: return EngineKey::CycleBalls;
     case SDLK_t: return EngineKey::CycleTarget;
+    case SDLK_c: return EngineKey::ShareLevel;
+    case SDLK_v: return EngineKey::ImportLevel;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return EngineKey::ZoomIn;

@@ -11,6 +11,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/level_stars.h"
 #include "game/core/levels.h"
+#include "game/workshop/level_workshop.h"
 
 namespace pelloran {
 namespace {
@@ -30,7 +31,8 @@ bool levelOfKey(const std::string& key, int& level) {
 std::string readStars(const Json& doc, std::map<int, int>& stars) {
   if (!doc.is_object()) return "not a JSON object";
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "progress" && it.key() != "stars") return "unknown key '" + it.key() + "'";
+    if (it.key() != "progress" && it.key() != "stars" && it.key() != "workshop")
+      return "unknown key '" + it.key() + "'";
   int version = 0;
   const auto v = doc.find("progress");
   if (v == doc.end()) return "\"progress\": is missing";
@@ -47,6 +49,18 @@ std::string readStars(const Json& doc, std::map<int, int>& stars) {
   return {};
 }
 
+/// The builder's workshop level a document carries, checked as any imported level; empty when it
+/// carries none.
+std::string readWorkshopLevel(const Json& doc, std::string& level) {
+  const auto it = doc.find("workshop");
+  if (it == doc.end()) return {};
+  std::string error;
+  const std::optional<WorkshopLevel> read = WorkshopLevel::fromLevelText(it->dump(), error);
+  if (!read) return "\"workshop\": " + error;
+  level = read->levelText();
+  return {};
+}
+
 }  // namespace
 
 std::string exportProgress(const KeyValueStore& store) {
@@ -54,7 +68,11 @@ std::string exportProgress(const KeyValueStore& store) {
   for (const World world : kWorlds)
     for (const int level : levelsOfWorld(world))
       if (const int earned = store.getInt(levelStarsKey(level)); earned > 0) stars[std::to_string(level)] = earned;
-  return Json{{"progress", kProgressVersion}, {"stars", stars}}.dump(2) + "\n";
+  Json doc{{"progress", kProgressVersion}, {"stars", stars}};
+  std::string error;
+  if (const std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(store.getString(kWorkshopLevelKey), error))
+    doc["workshop"] = Json::parse(level->levelText());
+  return doc.dump(2) + "\n";
 }
 
 bool importProgress(std::string_view text, KeyValueStore& store, std::string& error) {
@@ -62,11 +80,14 @@ bool importProgress(std::string_view text, KeyValueStore& store, std::string& er
   if (!parseJsonDocument(text, doc, error)) return false;
   std::map<int, int> stars;
   error = readStars(doc, stars);
+  std::string workshopLevel;
+  if (error.empty()) error = readWorkshopLevel(doc, workshopLevel);
   if (!error.empty()) return false;
   std::vector<std::pair<std::string, int>> raises;
   for (const auto& [level, earned] : stars) raises.emplace_back(levelStarsKey(level), earned);
   // One transaction: a kill leaves the whole import stored or none of it.
   store.raiseInts(raises);
+  if (!workshopLevel.empty()) store.setString(kWorkshopLevelKey, workshopLevel);
   return true;
 }
 

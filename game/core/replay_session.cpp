@@ -8,24 +8,12 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/level_recording.h"
 #include "game/core/level_scene_source.h"
+#include "game/core/sandbox_config.h"
 #include "game/core/shot_replay.h"
 
 namespace pelloran {
 
 namespace {
-
-/// The game's content and language, with no window, no file and nothing recorded.
-EngineConfig sandboxConfig(const EngineConfig& game) {
-  EngineConfig config;
-  config.headless = true;
-  config.memoryStore = true;
-  config.quietLog = true;
-  config.contentDir = game.contentDir;
-  config.settingsFile = game.settingsFile;
-  config.templates = game.templates;
-  config.language = game.language;
-  return config;
-}
 
 void copyStore(const std::vector<KeyValueStore::Entry>& entries, KeyValueStore& into) {
   for (const KeyValueStore::Entry& e : entries) {

@@ -8,10 +8,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/key_value_store.h"
+#include "engine/core/replace_file.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "game/core/levels.h"
+#include "game/scenery/pinch_zoom.h"
+#include "game/workshop/edge_snap.h"
+#include "game/workshop/proof_panel.h"
+#include "game/workshop/proof_watch.h"
+#include "game/workshop/share_code.h"
+#include "game/workshop/shared_level.h"
+#include "platform/clipboard.h"
 
 namespace pelloran {
 namespace {
@@ -19,6 +27,17 @@ namespace {
 /// The selected piece's tint: warm, so it reads on every world's sky and ground.
 constexpr Color kSelectedTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kPlainTint{1.0f, 1.0f, 1.0f, 1.0f};
+/// The piece that moves on its own before any throw: red, whatever the world.
+constexpr Color kMovingTint{1.0f, 0.3f, 0.3f, 1.0f};
+/// How far from where the moving body stood its piece's centre may lie (a seesaw's beam, a
+/// swing's seat).
+constexpr float kMovingReach = 3.0f;
+/// Two fingers zoom the builder's view between these orthographic sizes, at the levels' speed.
+constexpr float kClosestView = 3.0f;
+constexpr float kWidestView = 14.0f;
+constexpr float kPinchSpeed = 0.01f;
+/// A dropped piece closer than this to a neighbour's edge is put against it.
+constexpr float kEdgeReach = 0.3f;
 /// Degrees a mouse wheel step or a free turn key turns.
 constexpr float kFreeTurn = 1.0f;
 /// A new piece lands on the ground where structures usually stand, clear of the slingshot.
@@ -51,7 +70,10 @@ void LevelWorkshop::reflect(TypeInfo& type) {
       .operation("FewerTargets", &W::FewerTargets)
       .operation("NextWorld", &W::NextWorld)
       .operation("Play", &W::Play)
-      .operation("Leave", &W::Leave);
+      .operation("Leave", &W::Leave)
+      .operation("Watch", &W::Watch)
+      .operation("Share", &W::Share)
+      .operation("Import", &W::Import);
 }
 
 WorkshopSession& LevelWorkshop::session() {
@@ -68,7 +90,10 @@ void LevelWorkshop::start() {
   // Pieces stand where they are put: nothing falls, swings or rolls while the level is built.
   engine().time().timeScale = 0.0f;
   restore();
+  // The scene was built before the kept level was read: built again in the kept level's world.
+  if (session().sceneWorld != session().level.world()) engine().loadScene(kWorkshopScene);
   refresh();
+  showProof();
 }
 
 void LevelWorkshop::restore() {
@@ -88,7 +113,98 @@ void LevelWorkshop::keep() { engine().store().setString(kWorkshopLevelKey, sessi
 
 void LevelWorkshop::update() {
   readKeys();
+  readTouches();
   readPointer();
+  LevelProver* prover = session().prover.get();
+  if (prover == nullptr) return;
+  prover->poll();
+  const LevelProof& proof = prover->proof();
+  if (shownState != proof.state || shownShare != proof.clearShare) {
+    // The piece that moves is marked on the level itself.
+    if (proof.state == LevelProof::State::Moves) refresh();
+    showProof();
+  }
+  if (proof.state == LevelProof::State::Proving) spinProvingRing(engine(), engine().time().unscaledTime);
+}
+
+bool LevelWorkshop::proven() {
+  const WorkshopSession& s = session();
+  return s.prover && s.prover->proof().proven() && s.prover->proof().levelText == s.level.levelText();
+}
+
+void LevelWorkshop::proveAsItStands() {
+  WorkshopSession& s = session();
+  std::string text = s.level.levelText();
+  if (s.prover && s.prover->proof().levelText == text) return;
+  // The old proof's solver is killed with it.
+  s.prover = std::make_unique<LevelProver>(std::move(text), WorkshopLevel::levelNumberFor(s.level.world()),
+                                           engine().config().contentDir);
+}
+
+void LevelWorkshop::showProof() {
+  const LevelProof& proof = session().prover->proof();
+  shownState = proof.state;
+  shownShare = proof.clearShare;
+  showProofOnPanel(engine(), proof);
+}
+
+void LevelWorkshop::Watch() {
+  if (!proven()) return;
+  WorkshopSession& s = session();
+  const LevelProof& proof = s.prover->proof();
+  s.level.select(-1);
+  refresh();
+  engine().hold(std::make_unique<ProofWatch>(engine(), proof.levelText, WorkshopLevel::levelNumberFor(s.level.world()),
+                                             proof.recording, [](bool cleared) { session().watchCleared = cleared; }));
+}
+
+void LevelWorkshop::Share() {
+  WorkshopSession& s = session();
+  if (!proven()) {
+    engine().log().line("the workshop shares only a level the solver has proven");
+    return;
+  }
+  s.sharedCode = shareCodeOf(s.level);
+  std::string error;
+  if (!copyToClipboard(s.sharedCode, error)) engine().log().line("the share code could not go on the clipboard: " + error);
+  const EngineConfig& config = engine().config();
+  const std::string folder = config.dataDir.empty() ? KeyValueStore::defaultDataDirectory() : config.dataDir;
+  s.sharedFile = folder + "/" + kSharedLevelFile;
+  error = writeOutputFile(s.sharedFile, sharedLevelText(s.level, s.prover->proof().recording));
+  if (!error.empty()) {
+    engine().log().line("ERROR: the shared level could not be written: " + error);
+    s.sharedFile.clear();
+  }
+}
+
+void LevelWorkshop::Import() {
+  std::string error;
+  const std::optional<std::string> text = textOnClipboard(error);
+  if (!text) {
+    engine().log().line("nothing to import: " + error);
+    return;
+  }
+  importShared(*text);
+}
+
+bool LevelWorkshop::importShared(std::string_view text) {
+  std::string error;
+  std::optional<WorkshopLevel> level = levelOfSharedText(text, error);
+  if (!level) {
+    engine().log().line("ERROR: the level is refused: " + error);
+    return false;
+  }
+  WorkshopSession& s = session();
+  const World before = s.level.world();
+  s.level.replaceWith(*level);
+  keep();
+  // Whatever proof came with it, the level is proven here afresh.
+  if (s.level.world() != before) {
+    engine().loadScene(kWorkshopScene);
+    return true;
+  }
+  refresh();
+  return true;
 }
 
 void LevelWorkshop::readKeys() {
@@ -101,7 +217,8 @@ void LevelWorkshop::readKeys() {
       {EngineKey::Undo, &LevelWorkshop::Undo},          {EngineKey::Redo, &LevelWorkshop::Redo},
       {EngineKey::Pause, &LevelWorkshop::Play},         {EngineKey::Back, &LevelWorkshop::Leave},
       {EngineKey::NextWorld, &LevelWorkshop::NextWorld}, {EngineKey::CycleBalls, &LevelWorkshop::CycleBalls},
-      {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget},
+      {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget}, {EngineKey::ReplayShot, &LevelWorkshop::Watch},
+      {EngineKey::ShareLevel, &LevelWorkshop::Share},   {EngineKey::ImportLevel, &LevelWorkshop::Import},
   };
   for (const auto& [key, action] : actions)
     if (input.keyDown(key)) (this->*action)();
@@ -118,6 +235,28 @@ void LevelWorkshop::readKeys() {
     level.turnSelected(input.keyDown(EngineKey::ZoomIn) ? kFreeTurn : -kFreeTurn);
     refresh();
   }
+}
+
+void LevelWorkshop::readTouches() {
+  const Input& input = engine().input();
+  Camera* camera = Camera::main(engine());
+  if (input.touchCount() < 2 || camera == nullptr) return;
+  // A second finger makes a drag of the first a pan: the piece goes back where it was.
+  if (dragging) {
+    dragging = false;
+    refresh();
+  }
+  const Touch& first = input.touch(0);
+  const Touch& second = input.touch(1);
+  const Vec2 before = 0.5f * (first.position - first.deltaPosition + second.position - second.deltaPosition);
+  const Vec2 now = 0.5f * (first.position + second.position);
+  const auto world = [camera](Vec2 screen) { return Vec2(camera->screenToWorldPoint(Vec3(screen, 0.0f))); };
+  Transform& view = camera->transform();
+  const Vec2 panned = view.position2D() + world(before) - world(now);
+  view.setWorldPosition(Vec3(std::clamp(panned.x, WorkshopLevel::kLeftmostX, WorkshopLevel::kRightmostX),
+                             std::clamp(panned.y, WorkshopLevel::kLowestY, WorkshopLevel::kHighestY),
+                             view.worldPosition().z));
+  applyPinch(input, *camera, kPinchSpeed, kClosestView, kWidestView);
 }
 
 void LevelWorkshop::readPointer() {
@@ -141,13 +280,31 @@ void LevelWorkshop::readPointer() {
     }
   if (dragging && input.pointerUp()) {
     dragging = false;
-    level.moveSelected(pointerWorld() + dragOffset);
-    refresh();
+    drop(pointerWorld() + dragOffset);
   }
   if (input.wheel() != 0.0f && level.selected() >= 0) {
     level.stepTurnSelected(input.wheel() > 0.0f ? 1 : -1);
     refresh();
   }
+}
+
+void LevelWorkshop::drop(Vec2 to) {
+  WorkshopLevel& level = session().level;
+  Vec2 at(WorkshopLevel::onGrid(to.x), WorkshopLevel::onGrid(to.y));
+  GameObject* view = dragged.get();
+  if (view != nullptr) view->transform().setWorldPosition(Vec3(to, 0.0f));
+  if (const std::optional<WorldRect> moving = view ? colliderBox(*view) : std::nullopt) {
+    // The ground line is a neighbour too: structures stand on it.
+    std::vector<WorldRect> neighbours{WorldRect{Vec2(-1e4f), Vec2(1e4f, WorkshopLevel::kLowestY)}};
+    for (const Ref<GameObject>& other : views)
+      if (const GameObject* o = other.get(); o != nullptr && o != view)
+        if (const std::optional<WorldRect> box = colliderBox(*o)) neighbours.push_back(*box);
+    const EdgeSnap snap = snapToEdges(*moving, neighbours, kEdgeReach);
+    if (snap.x) at.x = to.x + *snap.x;
+    if (snap.y) at.y = to.y + *snap.y;
+  }
+  level.moveSelected(at, false);
+  refresh();
 }
 
 Vec2 LevelWorkshop::pointerWorld() const {
@@ -167,6 +324,9 @@ GameObject* LevelWorkshop::prototypeOf(const PlacedPiece& piece) const {
 }
 
 void LevelWorkshop::refresh() {
+  proveAsItStands();
+  const LevelProof& proof = session().prover->proof();
+  const int moving = proof.state == LevelProof::State::Moves ? session().level.pieceAt(proof.movingFrom, kMovingReach) : -1;
   for (const Ref<GameObject>& view : views)
     if (GameObject* old = view.get()) engine().destroy(*old);
   views.clear();
@@ -182,7 +342,8 @@ void LevelWorkshop::refresh() {
     GameObject& view = engine().instantiate(*prototype, placed);
     view.transform().setLocalPosition(Vec3(piece.position, 0.0f));
     view.transform().setLocalRotation(rotationZ(piece.rotation));
-    tint(view, static_cast<int>(i) == level.selected() ? kSelectedTint : kPlainTint);
+    const int index = static_cast<int>(i);
+    tint(view, index == level.selected() ? kSelectedTint : index == moving ? kMovingTint : kPlainTint);
     view.setActive(true);
     views.emplace_back(view);
   }
@@ -310,6 +471,8 @@ void LevelWorkshop::Leave() {
     return;
   }
   keep();
+  // Closing the workshop stops its solver.
+  session().prover.reset();
   engine().time().timeScale = 1.0f;
   engine().loadScene(kMainMenuScene);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/workshop/level_prover.h"
 #include "game/workshop/workshop_level.h"
 
 namespace pelloran {
@@ -25,7 +29,19 @@ struct WorkshopSession {
   bool playing = false;
   /// The builder's level kept in the store has been read into this session.
   bool restored = false;
+  /// The world whose look the workshop's scene was last built in.
+  World sceneWorld = World::Forest;
+  /// Proves the level as it stands; made afresh whenever the level changes.
+  std::unique_ptr<LevelProver> prover;
+  /// The last share: the code put on the clipboard and the file written to the data folder.
+  std::string sharedCode;
+  std::string sharedFile;
+  /// How the last watched clearing play ended.
+  bool watchCleared = false;
 };
+
+/// The file a shared level is written to, in the data folder.
+inline constexpr const char* kSharedLevelFile = "shared-level.json";
 
 /// The store key of the builder's own level, kept with the progress.
 inline constexpr const char* kWorkshopLevelKey = "WorkshopLevel";
@@ -62,6 +78,18 @@ class LevelWorkshop : public Component {
   void NextWorld();
   void Play();
   void Leave();
+  /// Plays the solver's clearing play of the level for the builder to watch; only when proven.
+  void Watch();
+  /// Puts the level's share code on the clipboard and writes its file with its proof; only when
+  /// the level as it stands is proven.
+  void Share();
+  /// Takes a share code or a shared level's file text from the clipboard.
+  void Import();
+  /// Takes the level a share code or a shared file's text holds as the level being built, one
+  /// undoable edit, and proves it afresh; false and a logged reason when it is refused.
+  bool importShared(std::string_view text);
+  /// Whether the level as it stands is proven on this machine.
+  static bool proven();
 
  private:
   /// Takes up the level kept in the store, once a session; a kept level that no longer reads is
@@ -69,18 +97,30 @@ class LevelWorkshop : public Component {
   void restore();
   void keep();
   void readKeys();
+  /// Two fingers: pinch to zoom, move together to pan.
+  void readTouches();
   void readPointer();
   /// Shows the level as the session holds it: every piece's copy, the selection, the counts.
   void refresh();
   /// The balls', target's and next piece's figures on the panel.
   void showCounts();
+  /// Starts proving the level when it is not the one being proven.
+  void proveAsItStands();
+  /// The proof's icons and figures, and the buttons it opens.
+  void showProof();
   GameObject* prototypeOf(const PlacedPiece& piece) const;
   Vec2 pointerWorld() const;
+  /// Puts the dragged piece down: against a neighbour's edge (or the ground) within reach, on the
+  /// grid otherwise.
+  void drop(Vec2 to);
 
   std::vector<Ref<GameObject>> views;
   Ref<GameObject> dragged;
   Vec2 dragOffset{0.0f};
   bool dragging = false;
+  /// What the proof showed when last drawn, to redraw it only when it changes.
+  std::optional<LevelProof::State> shownState;
+  float shownShare = -1.0f;
 };
 
 }  // namespace pelloran

@@ -100,10 +100,11 @@ int WorkshopLevel::levelNumberFor(World world) {
   return levelsOfWorld(world)[1];
 }
 
-Vec2 WorkshopLevel::snapped(Vec2 p) {
-  const Vec2 grid(std::round(p.x / kGrid) * kGrid, std::round(p.y / kGrid) * kGrid);
-  return Vec2(std::clamp(grid.x, kLeftmostX, kRightmostX), std::clamp(grid.y, kLowestY, kHighestY));
+Vec2 WorkshopLevel::inArea(Vec2 p) {
+  return Vec2(std::clamp(p.x, kLeftmostX, kRightmostX), std::clamp(p.y, kLowestY, kHighestY));
 }
+
+Vec2 WorkshopLevel::snapped(Vec2 p) { return inArea(Vec2(onGrid(p.x), onGrid(p.y))); }
 
 int WorkshopLevel::bottleCount() const {
   return static_cast<int>(std::count_if(state.pieces.begin(), state.pieces.end(), [](const PlacedPiece& p) { return p.bottle; }));
@@ -140,10 +141,11 @@ int WorkshopLevel::pieceAt(Vec2 at, float reach) const {
 
 void WorkshopLevel::select(int i) { state.selected = i >= 0 && i < static_cast<int>(state.pieces.size()) ? i : -1; }
 
-void WorkshopLevel::moveSelected(Vec2 to) {
-  if (!hasSelection() || snapped(to) == state.pieces[index()].position) return;
+void WorkshopLevel::moveSelected(Vec2 to, bool toGrid) {
+  const Vec2 at = toGrid ? snapped(to) : inArea(to);
+  if (!hasSelection() || at == state.pieces[index()].position) return;
   beginEdit();
-  state.pieces[index()].position = snapped(to);
+  state.pieces[index()].position = at;
 }
 
 void WorkshopLevel::turnSelected(float degrees) {
@@ -196,6 +198,12 @@ void WorkshopLevel::setWorld(World world) {
   if (world == state.world) return;
   beginEdit();
   state.world = world;
+}
+
+void WorkshopLevel::replaceWith(const WorkshopLevel& other) {
+  beginEdit();
+  state = other.state;
+  state.selected = -1;
 }
 
 bool WorkshopLevel::undo() {

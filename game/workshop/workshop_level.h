@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,7 +60,11 @@ class WorkshopLevel {
   /// The nearest piece whose centre lies within `reach` of `at`, or -1.
   int pieceAt(Vec2 at, float reach = 1.0f) const;
   void select(int index);
-  void moveSelected(Vec2 to);
+  /// Moves the selected piece onto the grid, or exactly to `to` (an edge it was snapped to);
+  /// inside the play area either way.
+  void moveSelected(Vec2 to, bool toGrid = true);
+  /// The nearest grid line to a coordinate.
+  static float onGrid(float v) { return std::round(v / kGrid) * kGrid; }
   void nudgeSelected(Vec2 by) { if (hasSelection()) moveSelected(state.pieces[index()].position + by); }
   /// Turns by any angle.
   void turnSelected(float degrees);
@@ -70,6 +75,8 @@ class WorkshopLevel {
   void setBalls(int balls);
   void setTarget(int target);
   void setWorld(World world);
+  /// Takes another level's pieces, counts and world as one edit (an import); the selection is dropped.
+  void replaceWith(const WorkshopLevel& other);
 
   bool canUndo() const { return !undoStack.empty(); }
   bool canRedo() const { return !redoStack.empty(); }
@@ -97,6 +104,7 @@ class WorkshopLevel {
   /// Keeps the state before an edit for undo; any redo is dropped.
   void beginEdit();
   static Vec2 snapped(Vec2 p);
+  static Vec2 inArea(Vec2 p);
   int bottleCount() const;
 
   State state;

@@ -52,6 +52,7 @@ Json slingshotPicture() {
 
 SceneDocument workshopDocument() {
   const World world = LevelWorkshop::session().level.world();
+  LevelWorkshop::session().sceneWorld = world;
   Json objects = Json::array();
   objects.push_back({{"template", "World_" + std::string(worldCode(world))}});
   objects.push_back({{"name", "Main Camera"},

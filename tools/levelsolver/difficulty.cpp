@@ -16,7 +16,7 @@ namespace {
 constexpr long kReplayFrameLimit = 60L * 90;
 
 int storedStars(const SolverOptions& options, const Recording& clear) {
-  return replayRecording(options.level, clear.text(), options.contentDir, kReplayFrameLimit).stars;
+  return replayRecording(options.level, clear.text(), options.contentDir, kReplayFrameLimit, options.levelText).stars;
 }
 
 float share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
@@ -36,7 +36,7 @@ void tallyFirstShot(Difficulty& difficulty, const Trial& trial) {
 Difficulty measureDifficulty(const SolverOptions& options, const PlayerModel& model) {
   Difficulty difficulty;
   {
-    LevelRun run(options.level, options.contentDir, options.templates, options.clips);
+    LevelRun run(options.level, options.contentDir, options.templates, options.clips, options.levelText);
     if (!run.loaded()) return difficulty;
     difficulty.bottles = static_cast<int>(run.engine().findObjectsWithTag("Pig").size());
     difficulty.target = run.target();

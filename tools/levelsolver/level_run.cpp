@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/global.h"
 #include "game/core/level_buildup.h"
+#include "game/core/level_scene_source.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
 
@@ -32,12 +33,21 @@ EngineConfig runConfig(const std::string& contentDir, std::shared_ptr<TemplateCa
 }
 }  // namespace
 
+void serveLevelText(Engine& engine, int level, const std::string& levelText) {
+  if (levelText.empty()) return;
+  engine.addSceneSource([name = levelSceneName(level), levelText](std::string_view scene) -> std::optional<SceneDocument> {
+    if (scene != name) return std::nullopt;
+    return buildLevelScene(levelText, "the level file");
+  });
+}
+
 LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates,
-                   std::shared_ptr<ClipCache> clips) {
+                   std::shared_ptr<ClipCache> clips, const std::string& levelText) {
   resetGameStatics();
   // Level 1 waits for its tutorial's done step, which a replay skips: the run plays it as replayed.
   if (level == 1) Global::tutorialDisplaye = true;
   game = std::make_unique<Engine>(runConfig(contentDir, std::move(templates), std::move(clips)));
+  serveLevelText(*game, level, levelText);
   prepareGame(*game);
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();

@@ -39,15 +39,19 @@ struct ThrowTiming {
   int holdFrames = 10;
 };
 
+/// Makes `engine` play `levelText` (the level file format) as level `level`, ahead of the content
+/// folder's level file of that number; nothing when the text is empty. Before prepareGame.
+void serveLevelText(Engine& engine, int level, const std::string& levelText);
+
 /// One headless play of a level in this process, driven throw by throw. Every input event it
 /// injects is also written to `recording()`, so the play can be replayed from a file exactly.
 /// Resets the game's process-wide statics when made: one LevelRun at a time per process.
 class LevelRun {
  public:
   /// `templates` and `clips`, when given, hold the level's parsed templates and its sounds'
-  /// facts across runs.
+  /// facts across runs; `levelText`, when given, is played in place of content/levels/<level>.json.
   LevelRun(int level, const std::string& contentDir, std::shared_ptr<TemplateCache> templates = nullptr,
-           std::shared_ptr<ClipCache> clips = nullptr);
+           std::shared_ptr<ClipCache> clips = nullptr, const std::string& levelText = {});
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;

@@ -84,7 +84,7 @@ bool ridesOnScenery(const GameObject& o) {
 Trial playShots(const SolverOptions& options, const std::vector<Shot>& shots) {
   Trial trial;
   trial.shots = shots;
-  LevelRun run(options.level, options.contentDir, options.templates, options.clips);
+  LevelRun run(options.level, options.contentDir, options.templates, options.clips, options.levelText);
   if (!run.loaded()) return trial;
   for (const Shot& shot : shots) {
     if (!run.untilBallReady(options.readyFrameLimit)) {
@@ -104,7 +104,7 @@ Trial playShots(const SolverOptions& options, const std::vector<Shot>& shots) {
 
 Stillness checkStillness(const SolverOptions& options, int frames) {
   Stillness still;
-  LevelRun run(options.level, options.contentDir, options.templates, options.clips);
+  LevelRun run(options.level, options.contentDir, options.templates, options.clips, options.levelText);
   if (!run.loaded()) return still;
   still.loaded = true;
   struct Placed {
@@ -130,12 +130,13 @@ Stillness checkStillness(const SolverOptions& options, int frames) {
     still.largestMove = move;
     still.largestTurn = turn;
     still.mostMoved = p.name;
+    still.mostMovedFrom = p.position;
   }
   return still;
 }
 
 int ballsOfLevel(const SolverOptions& options) {
-  LevelRun run(options.level, options.contentDir, options.templates, options.clips);
+  LevelRun run(options.level, options.contentDir, options.templates, options.clips, options.levelText);
   return run.loaded() ? Global::TotalbirdCount : 0;
 }
 

@@ -15,6 +15,8 @@ namespace pelloran::levelsolver {
 struct SolverOptions {
   int level = 2;
   std::string contentDir = PELLORAN_CONTENT_DIR;
+  /// The level's own text, played in place of content/levels/<level>.json when not empty.
+  std::string levelText;
   /// Templates parsed once for every play of a search (copies of the options share them).
   std::shared_ptr<TemplateCache> templates = std::make_shared<TemplateCache>();
   /// The sounds' facts, read and decoded once for every play (the plays have no sound device).
@@ -77,6 +79,8 @@ struct Stillness {
   int bottlesDown = 0;
   /// The piece or bottle that moved most, and how far (units) and how much it turned (degrees).
   std::string mostMoved;
+  /// Where it stood at the start.
+  Vec2 mostMovedFrom{0.0f};
   float largestMove = 0.0f;
   float largestTurn = 0.0f;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/option_parser.h"
+#include "engine/core/regular_file.h"
 #include "game/core/game_states.h"
 #include "game/core/levels.h"
 #include "tools/levelsolver/difficulty.h"
@@ -22,9 +23,13 @@ namespace {
 using namespace pelloran;
 using namespace pelloran::levelsolver;
 
+/// Far more than any level file holds.
+constexpr std::size_t kLongestLevelFile = 256 * 1024;
+
 struct Arguments {
   SolverOptions options;
   std::string outFile;
+  std::string levelFile;
   bool lose = false;
   bool still = false;
   bool measure = false;
@@ -59,6 +64,8 @@ OptionParser options(Arguments& args, bool& haveLevel) {
               args.player);
   parser.flag("--figures", "only print the figures under the difficulty table again, from its rows",
               args.figures);
+  parser.text("--level-file", "FILE", "play the level file FILE as level LEVEL (a level being built)",
+              args.levelFile);
   parser.text("--content", "DIR", "read levels and templates from DIR", args.options.contentDir);
   parser.number("--beam", "N", "prefixes kept per ball (default 3)", args.options.beamWidth, 1,
                 1000);
@@ -137,10 +144,11 @@ int reportStillness(const SolverOptions& options) {
     return 1;
   }
   const bool ok = still.standsStill();
-  std::printf("%s: %s; %d bottles down; most moved: %s by %.3f units, %.2f degrees\n",
+  std::printf("%s: %s; %d bottles down; most moved: %s by %.3f units, %.2f degrees, from %.3f %.3f\n",
               scene.c_str(), ok ? "stands still" : "MOVES", still.bottlesDown,
               still.mostMoved.c_str(), static_cast<double>(still.largestMove),
-              static_cast<double>(still.largestTurn));
+              static_cast<double>(still.largestTurn), static_cast<double>(still.mostMovedFrom.x),
+              static_cast<double>(still.mostMovedFrom.y));
   return ok ? 0 : 1;
 }
 
@@ -156,6 +164,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelsolver: %s\nTry 'levelsolver --help' for more information.\n",
                  haveLevel ? "no such level" : "missing LEVEL");
     return 2;
+  }
+  if (!args.levelFile.empty()) {
+    const std::string why = readRegularFile(args.levelFile, kLongestLevelFile, args.options.levelText);
+    if (!why.empty()) {
+      std::fprintf(stderr, "levelsolver: %s: %s\n", args.levelFile.c_str(), why.c_str());
+      return 2;
+    }
   }
   if (!args.quiet)
     args.options.progress = [](const std::string& line) {
@@ -181,7 +196,7 @@ int main(int argc, char** argv) {
   // The search stops a play as soon as the outcome is clear; the real result comes from playing
   // the finished recording the way the game does.
   const ReplayOutcome check =
-      replayRecording(level, solution.recording.text(), args.options.contentDir, 60L * 90);
+      replayRecording(level, solution.recording.text(), args.options.contentDir, 60L * 90, args.options.levelText);
   const bool confirmed =
       args.lose ? check.state == GameState::Lost && check.bottlesDown == 0 : check.stars > 0;
   if (!confirmed) {

@@ -114,7 +114,7 @@ float PlayerOutcome::threeStarShare() const {
 PlayerPlay playAsPlayer(const SolverOptions& options, const PlayerModel& model, std::uint64_t seed) {
   PlayerPlay play;
   SeededRandom random(seed);
-  LevelRun run(options.level, options.contentDir, options.templates, options.clips);
+  LevelRun run(options.level, options.contentDir, options.templates, options.clips, options.levelText);
   if (!run.loaded()) return play;
   while (run.untilBallReady(options.readyFrameLimit)) {
     const SlingShot* sling = SlingShot::inScene(run.engine());

@@ -9,11 +9,13 @@
 #include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
+#include "tools/levelsolver/level_run.h"
 #include "tools/levelsolver/scratch_dir.h"
 
 namespace pelloran::levelsolver {
 
-ReplayOutcome replayRecording(int level, const std::string& script, const std::string& contentDir, long frameLimit) {
+ReplayOutcome replayRecording(int level, const std::string& script, const std::string& contentDir, long frameLimit,
+                              const std::string& levelText) {
   ReplayOutcome outcome;
   resetGameStatics();
   if (level == 1) Global::tutorialDisplaye = true;
@@ -24,6 +26,7 @@ ReplayOutcome replayRecording(int level, const std::string& script, const std::s
   config.contentDir = contentDir;
   config.dataDir = data.str();
   Engine engine(config);
+  serveLevelText(engine, level, levelText);
   prepareGame(engine);
   std::unique_ptr<InputScript> input = InputScript::parse(script, outcome.error);
   if (!input) return outcome;

@@ -21,7 +21,9 @@ struct ReplayOutcome {
 };
 
 /// Plays `script` (the recording format) on level `level` as the game would with `--input`, until
-/// the recording is over and the level's stars are stored or it is lost, or `frameLimit` frames.
-ReplayOutcome replayRecording(int level, const std::string& script, const std::string& contentDir, long frameLimit);
+/// the recording is over and the level's stars are stored or it is lost, or `frameLimit` frames;
+/// `levelText`, when given, is played in place of content/levels/<level>.json.
+ReplayOutcome replayRecording(int level, const std::string& script, const std::string& contentDir, long frameLimit,
+                              const std::string& levelText = {});
 
 }  // namespace pelloran::levelsolver

@@ -14,6 +14,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/levels.h"
 #include "game/core/progress_file.h"
+#include "game/workshop/level_workshop.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -43,6 +44,9 @@ TEST_F(ProgressFile, ExportedProgressImportsIntoAnotherStoreWithoutLoweringAnyth
   from->setInt(levelStarsKey(113), 2);
   from->setInt(levelStarsKey(25), 1);
   from->setInt(kSoundKey, 1);
+  const std::string built =
+      R"({"balls":2,"bottles":[{"kind":"mug","position":[9.0,-2.25],"rotation":0.0}],"level":26,"pieces":[],"target":1,"world":"S"})";
+  from->setString(kWorkshopLevelKey, built);
   const std::string file = (dir.path() / "progress.json").string();
   std::string error;
   ASSERT_TRUE(exportProgressFile(file, *from, error)) << error;
@@ -56,6 +60,7 @@ TEST_F(ProgressFile, ExportedProgressImportsIntoAnotherStoreWithoutLoweringAnyth
   EXPECT_EQ(to->getInt(levelStarsKey(25)), 1);
   EXPECT_FALSE(to->hasKey(levelStarsKey(2)));
   EXPECT_FALSE(to->hasKey(kSoundKey)) << "settings are not progress";
+  EXPECT_EQ(to->getString(kWorkshopLevelKey), built) << "the builder's level goes with the progress";
   const std::string exported = exportProgress(*to);
   for (const char* line : {"\"1\": 3", "\"113\": 3", "\"25\": 1", "\"progress\": 1"})
     EXPECT_NE(exported.find(line), std::string::npos) << exported;
@@ -77,6 +82,9 @@ TEST_F(ProgressFile, RefusedDocumentsStoreNothingAndNameTheKey) {
       {R"({"progress": 1, "stars": {"1": 3, "2": 2.5}})", "\"stars\" > \"2\": expected a whole number"},
       {R"({"progress": 1, "stars": {"1": 3, "2": 1e400}})", "number overflow"},
       {R"({"progress": 1, "stars": )" + std::string(30000, '[') + std::string(30000, ']') + "}", "nested deeper"},
+      {R"({"progress": 1, "stars": {"1": 3}, "workshop": {"level": 26, "world": "S", "balls": 3, "target": 1,
+           "bottles": [{"kind": "Ball", "position": [9, -2]}]}})",
+       "\"workshop\": bottles[0]: not a kind"},
   };
   auto store = openStore("s");
   for (const auto& [text, expected] : cases) {

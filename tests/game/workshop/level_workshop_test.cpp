@@ -146,11 +146,77 @@ TEST_F(LevelWorkshopTest, TheMouseAloneBuildsALevel) {
   click(place);
   click(moreBalls);
   ASSERT_EQ(level().pieces().size(), 2u);
-  EXPECT_EQ(level().pieces()[0].position, at + Vec2(-2.0f, 0.0f));
+  // Dropped just above the ground, the plank (0.4 high) comes to rest on it.
+  EXPECT_FLOAT_EQ(level().pieces()[0].position.x, at.x - 2.0f);
+  EXPECT_NEAR(level().pieces()[0].position.y, WorkshopLevel::kLowestY + 0.2f, 1e-4f);
   EXPECT_FLOAT_EQ(level().pieces()[0].rotation, WorkshopLevel::kTurnStep);
   EXPECT_EQ(level().pieces()[1].kind, workshopPalette()[1].kind);
   EXPECT_EQ(level().balls(), 4);
   EXPECT_EQ(shownPieces(), 2u);
+}
+
+TEST_F(LevelWorkshopTest, ADroppedPieceComesToRestAgainstItsNeighboursEdges) {
+  // Two wooden blocks (1 × 1) on the ground; the second dragged to almost touch the first's
+  // right side, a little high: it ends side by side with it, level with it.
+  for (int i = 0; i < 4; ++i) tap(EngineKey::NextPiece);
+  keys({EngineKey::Confirm, EngineKey::Duplicate, EngineKey::Back});
+  ASSERT_EQ(level().pieces().size(), 2u);
+  const Vec2 first = level().pieces()[0].position;
+  const Vec2 second = level().pieces()[1].position;
+  const Vec2 to = first + Vec2(1.2f, 0.1f);
+  engine->input().pressPointer(screenOf(second));
+  engine.frames(1);
+  engine->input().movePointer(screenOf(to));
+  engine.frames(1);
+  engine->input().releasePointer(screenOf(to));
+  engine.frames(1);
+  EXPECT_NEAR(level().pieces()[1].position.x, first.x + 1.0f, 1e-4f);
+  EXPECT_NEAR(level().pieces()[1].position.y, first.y, 1e-4f);
+  // Dropped far from any edge, it goes on the grid.
+  const Vec2 far = first + Vec2(4.1f, 3.1f);
+  engine->input().pressPointer(screenOf(level().pieces()[1].position));
+  engine.frames(1);
+  engine->input().movePointer(screenOf(far));
+  engine.frames(1);
+  engine->input().releasePointer(screenOf(far));
+  engine.frames(1);
+  EXPECT_EQ(level().pieces()[1].position, first + Vec2(4.0f, 3.0f));
+}
+
+TEST_F(LevelWorkshopTest, TwoFingersZoomAndPanTheViewAndCancelADrag) {
+  tap(EngineKey::Confirm);
+  tap(EngineKey::Back);
+  const Vec2 piece = level().pieces()[0].position;
+  Camera& camera = *Camera::main(*engine);
+  const float size = camera.orthographicSize;
+  const Vec2 centre = camera.transform().position2D();
+  const auto touch = [this](InputEvent::Kind kind, int finger, Vec2 at) {
+    engine->input().inject({kind, at, finger, 0.0f});
+  };
+  // The first finger takes the piece, as a pointer; the second turns the drag into a gesture.
+  const Vec2 onPiece = screenOf(piece);
+  engine->input().pressPointer(onPiece);
+  touch(InputEvent::Kind::TouchBegin, 0, onPiece);
+  engine.frames(1);
+  touch(InputEvent::Kind::TouchBegin, 1, onPiece + Vec2(100.0f, 0.0f));
+  engine.frames(1);
+  // Spread apart: closer in.
+  touch(InputEvent::Kind::TouchMove, 0, onPiece + Vec2(-60.0f, 0.0f));
+  touch(InputEvent::Kind::TouchMove, 1, onPiece + Vec2(160.0f, 0.0f));
+  engine.frames(1);
+  EXPECT_LT(camera.orthographicSize, size);
+  // Both to the right by as much: the world follows the fingers, the view goes left.
+  const Vec2 before = camera.transform().position2D();
+  touch(InputEvent::Kind::TouchMove, 0, onPiece + Vec2(40.0f, 0.0f));
+  touch(InputEvent::Kind::TouchMove, 1, onPiece + Vec2(260.0f, 0.0f));
+  engine.frames(1);
+  EXPECT_LT(camera.transform().position2D().x, before.x);
+  EXPECT_NEAR(camera.transform().position2D().y, centre.y, 1e-4f);
+  touch(InputEvent::Kind::TouchEnd, 1, onPiece + Vec2(260.0f, 0.0f));
+  touch(InputEvent::Kind::TouchEnd, 0, onPiece + Vec2(40.0f, 0.0f));
+  engine->input().releasePointer(onPiece + Vec2(40.0f, 0.0f));
+  engine.frames(1);
+  EXPECT_EQ(level().pieces()[0].position, piece) << "the gesture moved no piece";
 }
 
 TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
@@ -175,6 +241,8 @@ TEST_F(LevelWorkshopTest, PlayingComesBackToTheLevelAsItWas) {
 }
 
 TEST_F(LevelWorkshopTest, TheBuildersLevelIsKeptWithTheProgress) {
+  keys({EngineKey::NextWorld});
+  engine.frames(1);
   keys({EngineKey::Confirm, EngineKey::Up, EngineKey::TurnLeft, EngineKey::NextPiece, EngineKey::Confirm});
   const std::string built = level().levelText();
   keys({EngineKey::Back, EngineKey::Back});
@@ -182,9 +250,11 @@ TEST_F(LevelWorkshopTest, TheBuildersLevelIsKeptWithTheProgress) {
   // A new start of the game: the session is gone, the store keeps the level.
   LevelWorkshop::resetStatics();
   ASSERT_TRUE(engine->loadSceneNow(kWorkshopScene));
-  engine.frames(1);
+  engine.frames(3);
   EXPECT_EQ(level().levelText(), built);
   EXPECT_EQ(shownPieces(), 2u);
+  // In the kept level's world, not the one a new session starts in.
+  EXPECT_NE(engine->find("World desert"), nullptr);
 }
 
 }  // namespace
