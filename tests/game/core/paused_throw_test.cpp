@@ -1,7 +1,8 @@
-// A pause during a throw changes nothing of the level: played through the real pause and resume
+// A pause changes nothing of the level: during a throw, played through the real pause and resume
 // buttons, a level that clears late (its last bottle lands after the shot is over) stores the
 // same stars, counts the same throws and bottles, and ends with the same bodies bit for bit as
-// when it is played without the pause.
+// when it is played without the pause; with a ball in the fork, nothing under the pause panel
+// throws it.
 
 #include <bit>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/ui_rect.h"
+#include "game/actors/slingshot.h"
 #include "game/core/game_play_controller.h"
 #include "game/core/global.h"
 #include "game/core/level_scene_source.h"
@@ -135,6 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Pause{"as the ball lands", kReleaseFrame + 120, 10},
                       Pause{"as the shot ends and the camera turns back", kReleaseFrame + 181, 30},
                       Pause{"as the camera glides home, a frame before the last bottle lands", kReleaseFrame + 185, 10}));
+
+/// A pull of LEVEL2's first ball, dragged back and let go (screen pixels): a clearing throw.
+void pullAndLetGo(HeadlessEngine& engine) {
+  engine->input().pressPointer(Vec2(251.0f, 235.0f));
+  engine.frames(1);
+  for (int step = 1; step <= 15; ++step) {
+    engine->input().movePointer(Vec2(251.0f - 4.4f * static_cast<float>(step), 235.0f - static_cast<float>(step)));
+    engine.frames(1);
+  }
+  engine->input().releasePointer(Vec2(185.0f, 219.0f));
+  engine.frames(1);
+}
+
+class PausedSlingshot : public InLevelTest {
+ protected:
+  SlingShot& slingshot() { return *object("Level/Slingshot").getComponent<SlingShot>(); }
+};
+
+// The pause panel stands over the level: a drag that starts on the ball beneath it is no throw.
+TEST_F(PausedSlingshot, ThrowsNothingWhilePausedAndThrowsOnceResumed) {
+  play(2);
+  engine.frames(100);
+  ASSERT_EQ(GameManager::gameState, GameState::Playing) << "the first ball waits in the fork";
+  tap(kPauseButton);
+  ASSERT_TRUE(shown(kPausePanel));
+  pullAndLetGo(engine);
+  EXPECT_EQ(Global::birdCount, 0);
+  EXPECT_EQ(slingshot().slingShootState, SlingshotState::Idle);
+
+  tap(kResume);
+  ASSERT_FALSE(shown(kPausePanel));
+  pullAndLetGo(engine);
+  EXPECT_EQ(Global::birdCount, 1);
+  EXPECT_EQ(slingshot().slingShootState, SlingshotState::BirdFlying);
+}
 
 }  // namespace
 }  // namespace pelloran::testing
