@@ -206,7 +206,9 @@ void SlingShot::updateIdle(GameObject& bird) {
     notePress(bird);
     return;
   }
-  if (!engine().input().pointerDown()) return;
+  // A press while paused lands on the pause panel: a pull started under it would be a throw,
+  // counted against the stars, made while the game stands still.
+  if (paused() || !engine().input().pointerDown()) return;
   Vec3 p{0.0f};
   if (!pointerWorld(p)) return;
   const CircleCollider2D* collider = bird.getComponent<CircleCollider2D>();

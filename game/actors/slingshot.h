@@ -116,7 +116,7 @@ class SlingShot : public Component {
   bool pullHeld() const;
   /// The stick steered this pull and is back in its dead zone.
   bool stickLetGo() const;
-  /// The game is paused (time scale 0): the keys and the stick leave the ball alone.
+  /// The game is paused (time scale 0): no press, key or stick starts a pull.
   bool paused() const;
   /// An arrow key or the stick takes hold of the resting ball; true when it did.
   bool startKeyPull(GameObject& bird);
