@@ -24,7 +24,7 @@ std::uint64_t viewDigest(const ViewMapping& v, Color background) {
 
 }  // namespace
 
-BackdropCache::BackdropCache(RenderBackend& b, Log& l, const std::string& keepFolder) : backend(b), log(l) {
+BackdropCache::BackdropCache(RenderBackend& b, Log& l, const std::string& keepFolder) : backend(b), log(l), tiles(b) {
   if (!keepFolder.empty()) kept.emplace(log, keepFolder, backend.name());
 }
 
@@ -87,13 +87,30 @@ void BackdropCache::drawJoining(std::span<Drawable* const> ordered, std::size_t 
   held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void BackdropCache::compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context,
-                            Color background) {
+std::size_t BackdropCache::startFromTiles(std::span<Drawable* const> ordered, std::span<Drawable* const> all,
+                                          RenderContext& context, Color background) {
+  if (tiles.held() == 0) return 0;
+  // The tiles hold the whole back layer: in view, the leading drawables of that layer.
+  const int layer = all.front()->sortKey().layer;
+  std::size_t shown = 0;
+  while (shown < ordered.size() && ordered[shown]->sortKey().layer == layer) ++shown;
+  if (shown == 0 || !tiles.draw(all, context, background)) return 0;
+  return shown;
+}
+
+void BackdropCache::compose(std::span<Drawable* const> ordered, std::span<Drawable* const> all, std::size_t count,
+                            RenderContext& context, Color background) {
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
-  backend.clearFrame(background);
   held.clear();
   composedFiles.clear();
+  // A composition that may be kept lists every art file it draws: it is drawn in full.
+  const bool keeping = keepNext && heldView == firstView;
+  const std::size_t fromTiles = keeping ? 0 : startFromTiles(ordered, all, context, background);
+  if (fromTiles > 0 && fromTiles <= count)
+    held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fromTiles));
+  else
+    backend.clearFrame(background);
   drawJoining(ordered, count, context);
   SDL_SetRenderTarget(sdl, nullptr);
   valid = true;
@@ -146,13 +163,14 @@ void BackdropCache::leaveKept(std::span<Drawable* const> ordered, RenderContext&
   if (std::exchange(fromKept, false)) context.nameRasters(ordered);
 }
 
-BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, RenderContext& context,
-                                          Color background) {
+BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, std::span<Drawable* const> all,
+                                          RenderContext& context, Color background) {
   if (!on) {
     leaveKept(ordered, context);
     backend.clearFrame(background);
     return {};
   }
+  tiles.track(all, background);
   const std::uint64_t view = viewDigest(backend.view, background);
   const bool viewStill = view == lastView;
   lastView = view;
@@ -171,11 +189,13 @@ BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, Re
     // until it has held still for a frame.
     if (!viewStill || still == 0 || !ensureTarget()) {
       valid = false;
+      if (const std::size_t fromTiles = startFromTiles(ordered, all, context, background); fromTiles > 0)
+        return Start{fromTiles, false};
       backend.clearFrame(background);
       return {};
     }
     heldView = view;
-    compose(ordered, still, context, background);
+    compose(ordered, all, still, context, background);
   }
   if (keepNext) keepIfFirst();
   backend.copyFrame(target);

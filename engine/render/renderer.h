@@ -144,6 +144,7 @@ class Renderer {
     int order = 0;
     std::uint64_t sequence = 0;
     Drawable* drawable = nullptr;
+    bool inView = true;
   };
   void updateView();
   /// A digest of everything the frame would draw in the current view, or nullopt when a
@@ -164,7 +165,9 @@ class Renderer {
   std::unique_ptr<FragmentDrawer> fragments;
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
+  /// This frame's drawables in draw order: in view, and all of them (the back layer's tiles).
   std::vector<Drawable*> ordered;
+  std::vector<Drawable*> everything;
   std::uint64_t nextSequence = 1;
   /// A drawable came since the last frame: it may bring sprites without rasters.
   bool drawablesAdded = false;
