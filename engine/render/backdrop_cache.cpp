@@ -79,10 +79,17 @@ bool BackdropCache::ensureTarget() {
   return true;
 }
 
+void BackdropCache::sharperRastersLanded() {
+  if (std::exchange(nearestHeld, false)) valid = false;
+  tiles.sharperRastersLanded();
+}
+
 void BackdropCache::drawJoining(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context) {
   // Only a composition for the first view can be kept: only its art files are listed.
   backend.listFilesDrawn(keepNext && heldView == firstView ? &composedFiles : nullptr);
+  const int nearestBefore = backend.drawnFromNearest();
   for (Drawable* d : ordered.subspan(held.size(), count - held.size())) d->draw(context);
+  if (backend.drawnFromNearest() != nearestBefore) nearestHeld = true;
   backend.listFilesDrawn(nullptr);
   held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
 }
@@ -107,6 +114,7 @@ void BackdropCache::compose(std::span<Drawable* const> ordered, std::span<Drawab
   // A composition that may be kept lists every art file it draws: it is drawn in full.
   const bool keeping = keepNext && heldView == firstView;
   const std::size_t fromTiles = keeping ? 0 : startFromTiles(ordered, all, context, background);
+  nearestHeld = fromTiles > 0 && tiles.holdNearest();
   if (fromTiles > 0 && fromTiles <= count)
     held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fromTiles));
   else

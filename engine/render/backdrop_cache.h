@@ -55,6 +55,8 @@ class BackdropCache {
     valid = false;
     tiles.forget();
   }
+  /// Rasters made ahead have landed: what was kept from a raster of another size is drawn again.
+  void sharperRastersLanded();
 
   struct Start {
     /// How many of the leading drawables are already on the frame.
@@ -114,6 +116,8 @@ class BackdropCache {
   std::vector<Held> held;
   std::uint64_t heldView = 0;
   bool valid = false;
+  /// Some of what the texture shows was drawn from a raster of another size.
+  bool nearestHeld = false;
   /// This frame's leading digests, and the view of the frame before.
   std::vector<Held> current;
   std::uint64_t lastView = 0;

@@ -37,6 +37,7 @@ void BackdropTiles::forget() {
   for (Tile& t : tiles) release(t);
   tiles.clear();
   shown.clear();
+  nearestShown = false;
 }
 
 std::uint64_t BackdropTiles::scaleDigest(Color background) const {
@@ -100,10 +101,12 @@ BackdropTiles::Tile* BackdropTiles::make(int column, int row, std::span<Drawable
   const float margin = 1.0f / ppu;
   const WorldRect area{Vec2(worldPixels.x / ppu - margin, -(worldPixels.y + kTileSize) / ppu - margin),
                        Vec2((worldPixels.x + kTileSize) / ppu + margin, -worldPixels.y / ppu + margin)};
+  const int nearestBefore = backend.drawnFromNearest();
   for (Drawable* d : all.first(heldCount)) {
     WorldRect bounds;
     if (!d->worldBounds(bounds) || bounds.overlaps(area)) d->draw(context);
   }
+  if (backend.drawnFromNearest() != nearestBefore) nearestShown = true;
   backend.view = screen;
   backend.countFilledWithin(std::nullopt);
   SDL_SetRenderTarget(sdl, before);

@@ -35,6 +35,12 @@ class BackdropTiles {
 
   /// Lets every tile go (their pixels are stale or gone).
   void forget();
+  /// Rasters made ahead have landed: tiles drawn from a raster of another size go.
+  void sharperRastersLanded() {
+    if (nearestShown) forget();
+  }
+  /// Some tile was drawn from a raster of another size.
+  bool holdNearest() const { return nearestShown; }
   /// Reads this frame's back layer from `all` (every drawable, sorted, none culled) and the
   /// view's scale: call once a frame, before draw().
   void track(std::span<Drawable* const> all, Color background);
@@ -77,6 +83,7 @@ class BackdropTiles {
   std::uint64_t shownScale = 0;
   std::uint64_t lastScale = 0;
   std::vector<Tile> tiles;
+  bool nearestShown = false;
   std::uint64_t frame = 0;
 };
 

@@ -242,7 +242,7 @@ void Renderer::draw() {
 void Renderer::landSharperRasters() {
   // What was drawn, and kept, from the nearest rasters is drawn again from the right ones.
   if (!backend->landRastersMadeAhead()) return;
-  backdrop->forget();
+  backdrop->sharperRastersLanded();
   redrawNeeded = true;
 }
 
