@@ -96,11 +96,11 @@ void BackdropCache::drawJoining(std::span<Drawable* const> ordered, std::size_t 
 
 std::size_t BackdropCache::startFromTiles(std::span<Drawable* const> ordered, std::span<Drawable* const> all,
                                           RenderContext& context, Color background) {
-  if (tiles.held() == 0) return 0;
-  // The tiles hold the whole back layer: in view, the leading drawables of that layer.
-  const int layer = all.front()->sortKey().layer;
+  // The tiles hold the leading drawables of `all`; those in view lead `ordered`, in the same order.
+  const std::span<Drawable* const> held = all.first(tiles.held());
   std::size_t shown = 0;
-  while (shown < ordered.size() && ordered[shown]->sortKey().layer == layer) ++shown;
+  for (const Drawable* d : held)
+    if (shown < ordered.size() && ordered[shown] == d) ++shown;
   if (shown == 0 || !tiles.draw(all, context, background)) return 0;
   return shown;
 }

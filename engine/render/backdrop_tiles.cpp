@@ -65,9 +65,14 @@ void BackdropTiles::track(std::span<Drawable* const> all, Color background) {
     current.push_back(Held{d, signature.value()});
   }
   if (!whole) current.clear();
-  // Held once the whole layer and the zoom have stood still for a frame: what changes now may
-  // change again (a zoom goes on for frames).
-  heldCount = scaleStill && !current.empty() && current == previous ? current.size() : 0;
+  // Held once the zoom and the layer's leading drawables have stood still for a frame: what
+  // changes now may change again (a zoom goes on for frames, a parallax layer with the camera).
+  const auto firstChanged = std::mismatch(current.begin(), current.end(), previous.begin(), previous.end()).first;
+  const std::size_t still = scaleStill ? static_cast<std::size_t>(firstChanged - current.begin()) : 0;
+  // The tiles keep what they show while it stays: growing them would draw them all again.
+  const bool shownStays = !shown.empty() && scale == shownScale && shown.size() <= still &&
+                          std::equal(shown.begin(), shown.end(), current.begin());
+  heldCount = shownStays ? shown.size() : still;
   previous = current;
 }
 
@@ -128,9 +133,10 @@ void BackdropTiles::releaseLeastSeen(std::size_t keep) {
 bool BackdropTiles::draw(std::span<Drawable* const> all, RenderContext& context, Color background) {
   if (unsupported || heldCount == 0 || !backend.scrollsByWholePixels()) return false;
   const ViewMapping& v = backend.view;
-  if (lastScale != shownScale || !std::equal(shown.begin(), shown.end(), current.begin(), current.end())) {
+  if (lastScale != shownScale || shown.size() != heldCount ||
+      !std::equal(shown.begin(), shown.end(), current.begin())) {
     forget();
-    shown.assign(current.begin(), current.end());
+    shown.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(heldCount));
     shownScale = lastScale;
   }
   ++frame;

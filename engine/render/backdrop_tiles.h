@@ -17,8 +17,9 @@ class Drawable;
 class RenderBackend;
 class RenderContext;
 
-/// Keeps the back-most sorting layer (the sky and the hills behind a level), while every drawable
-/// in it stands still, drawn at the current zoom into square tiles laid on the world's pixels,
+/// Keeps the back-most sorting layer (the sky and the hills behind a level), or as much of it as
+/// leads without moving (up to a layer that scrolls with the camera at a parallax), drawn at the
+/// current zoom into square tiles laid on the world's pixels,
 /// so that a frame whose camera moves copies about one screen of tiles instead of drawing every
 /// layer. A tile is drawn the first time it shows, and kept until the zoom, the output's scale,
 /// the background or the layer changes; the tiles seen least lately are let go past a bound.
@@ -44,7 +45,7 @@ class BackdropTiles {
   /// Reads this frame's back layer from `all` (every drawable, sorted, none culled) and the
   /// view's scale: call once a frame, before draw().
   void track(std::span<Drawable* const> all, Color background);
-  /// How many leading drawables of `all` the tiles can show this frame (0: none).
+  /// How many leading drawables of `all` the tiles show this frame (0: none).
   std::size_t held() const { return heldCount; }
   /// Covers the design area of the current target with the tiles of the view (bars around it
   /// black), drawing the tiles not made yet; afterwards drawing is clipped to the design area.

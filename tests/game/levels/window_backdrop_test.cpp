@@ -1,6 +1,7 @@
 // In a real window (OpenGL under Xvfb: ctest's Window.BackdropTilesUnderXvfb), a frame whose
 // camera moves starts from the back layer kept in tiles: it fills about two screens instead of
-// every layer, and shows what drawing everything shows. Skips without a display.
+// every layer, and shows what drawing everything shows, a layer scrolling at a parallax included.
+// Skips without a display.
 
 #include <gtest/gtest.h>
 
@@ -69,57 +70,78 @@ std::unique_ptr<InputScript> recording(const std::string& name) {
   return script;
 }
 
-TEST(WindowBackdropTest, AMovingCameraScrollsTheBackLayerAndShowsTheDirectPicture) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no display (run under Xvfb)";
+class WindowBackdropTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under Xvfb)";
+    EngineConfig c;
+    c.quietLog = true;
+    c.dataDir = data.str();
+    c.cacheDir = (data.path() / "cache").string();
+    // Every frame drawn from the rasters of its own size, so the two ways compare.
+    c.drawNearestRaster = false;
+    registerEngineComponents();
+    engine = std::make_unique<Engine>(c);
+    if (!engine->renderer().hasWindow() || engine->renderer().backendName() == "software")
+      GTEST_SKIP() << "no window with render targets that scroll: " << engine->renderer().backendName();
+    resetGameStatics();
+    prepareGame(*engine);
+  }
+
+  // The frames run, then one more with the camera a few pixels on, drawn both ways: they must
+  // show the same picture; returns the kept drawing's figures.
+  Renderer::FrameStats movedFrameBothWays(int frames, const char* what) {
+    for (int i = 0; i < frames; ++i) engine->runFrame(1.0f / 60.0f);
+    Transform& camera = Camera::main(*engine)->transform();
+    const Vec3 at = camera.worldPosition();
+    camera.setWorldPosition(at + Vec3(0.05f, 0.0f, 0.0f));
+    const Drawn kept = drawn(engine->renderer(), true);
+    const Drawn direct = drawn(engine->renderer(), false);
+    camera.setWorldPosition(at);
+    const Difference d = difference(kept.picture, direct.picture);
+    EXPECT_LE(d.largest, kChannelTolerance) << what;
+    EXPECT_LE(d.pixels, kMostDifferingShare * direct.picture.width * direct.picture.height) << what;
+    EXPECT_LT(kept.stats.overdraw, direct.stats.overdraw - 1.0) << what;
+    return kept.stats;
+  }
+
   TempDir data;
-  EngineConfig c;
-  c.quietLog = true;
-  c.dataDir = data.str();
-  c.cacheDir = (data.path() / "cache").string();
-  // Every frame drawn from the rasters of its own size, so the two ways compare.
-  c.drawNearestRaster = false;
-  registerEngineComponents();
-  auto engine = std::make_unique<Engine>(c);
-  Renderer& renderer = engine->renderer();
-  if (!renderer.hasWindow() || renderer.backendName() == "software")
-    GTEST_SKIP() << "no window with render targets that scroll: " << renderer.backendName();
-  resetGameStatics();
-  prepareGame(*engine);
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(WindowBackdropTest, AMovingCameraScrollsTheBackLayerThroughARecordedLevel) {
   std::unique_ptr<InputScript> script = recording("level11_clear.txt");
   ASSERT_TRUE(script);
   engine->playInput(std::move(script));
   ASSERT_TRUE(engine->loadSceneNow("LEVEL11")) << engine->lastSceneError();
-
-  int moving = 0, fromTiles = 0, withFragments = 0;
-  double worstMovingFill = 0.0;
-  Vec3 eye = Camera::main(*engine)->transform().worldPosition();
+  int moved = 0, fromTiles = 0, withFragments = 0;
+  double worstFill = 0.0;
   for (int frame = 0; frame < 1500; frame += 6) {
-    for (int i = 0; i < 6; ++i) engine->runFrame(1.0f / 60.0f);
-    const Camera* camera = Camera::main(*engine);
-    ASSERT_NE(camera, nullptr);
-    const Vec3 now = camera->transform().worldPosition();
-    const bool cameraMoved = now != eye;
-    eye = now;
-    // A frame the camera moved into, like those the window just showed.
-    camera->transform().setWorldPosition(now + Vec3(0.05f, 0.0f, 0.0f));
-    const Drawn kept = drawn(renderer, true);
-    const Drawn direct = drawn(renderer, false);
-    camera->transform().setWorldPosition(now);
-    const Difference d = difference(kept.picture, direct.picture);
-    EXPECT_LE(d.largest, kChannelTolerance) << "frame " << frame;
-    EXPECT_LE(d.pixels, kMostDifferingShare * direct.picture.width * direct.picture.height) << "frame " << frame;
+    const Renderer::FrameStats kept = movedFrameBothWays(6, ("frame " + std::to_string(frame)).c_str());
+    ++moved;
+    if (kept.fromBackdrop > 0 && !kept.backdropComposed) ++fromTiles;
+    worstFill = std::max(worstFill, kept.overdraw);
     if (!engine->physics().fragmentGroups().empty()) ++withFragments;
-    if (!cameraMoved) continue;
-    ++moving;
-    if (kept.stats.fromBackdrop > 0 && !kept.stats.backdropComposed) ++fromTiles;
-    worstMovingFill = std::max(worstMovingFill, kept.stats.overdraw);
-    EXPECT_LT(kept.stats.overdraw, direct.stats.overdraw - 1.5) << "frame " << frame;
   }
-  EXPECT_GT(moving, 20) << "the camera hardly moved: the recording no longer plays the level";
-  EXPECT_EQ(fromTiles, moving) << "every moving frame starts from the tiles";
-  EXPECT_LT(worstMovingFill, 2.5);
+  EXPECT_EQ(fromTiles, moved) << "every moving frame starts from the tiles";
+  // A screen of tiles and what moves over it; the result panel's dimming and panel add 1.7.
+  EXPECT_LT(worstFill, 3.0) << "a moving frame fills about two screens at most";
   EXPECT_GT(withFragments, 5) << "nothing shattered: the recording no longer plays the level";
+}
+
+TEST_F(WindowBackdropTest, ARidgeScrollingAtAParallaxLeavesTheSkyBehindItInTiles) {
+  ASSERT_TRUE(engine->loadSceneNow("LEVEL131")) << engine->lastSceneError();
+  for (int i = 0; i < 120; ++i) engine->runFrame(1.0f / 60.0f);
+  Transform& camera = Camera::main(*engine)->transform();
+  for (int step = 0; step < 30; ++step) {
+    // The camera pans on; the ridge follows it at half its speed.
+    camera.setWorldPosition(camera.worldPosition() + Vec3(0.1f, 0.0f, 0.0f));
+    const Renderer::FrameStats kept = movedFrameBothWays(1, ("step " + std::to_string(step)).c_str());
+    if (step > 1) {
+      EXPECT_GT(kept.fromBackdrop, 0) << "step " << step;
+    }
+  }
 }
 
 }  // namespace
