@@ -28,6 +28,7 @@
 #include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_pacer.h"
@@ -131,7 +132,7 @@ struct View {
   bool samePlace(const View& o) const { return ball == o.ball && camera == o.camera && zoom == o.zoom; }
 };
 
-View viewOf(const Engine& engine) {
+View stepView(const Engine& engine) {
   View v;
   if (const SlingShot* sling = SlingShot::inScene(engine))
     if (const GameObject* ball = sling->birdToThrow.get()) {
@@ -143,6 +144,17 @@ View viewOf(const Engine& engine) {
     v.camera = camera->transform().worldPosition();
     v.zoom = camera->orthographicSize;
   }
+  return v;
+}
+
+/// Ball and camera as the frame just drawn showed them: the bodies the way between their last
+/// two steps that the frame was drawn at, as the engine blends them for drawing (unless stepped).
+View viewOf(Engine& engine) {
+  const bool blended = engine.config().blendPhysicsPoses.value_or(true);
+  const Time& t = engine.time();
+  if (blended) engine.physics().showBlendedPoses((t.time - t.fixedTime) / t.fixedDeltaTime);
+  const View v = stepView(engine);
+  if (blended) engine.physics().restoreStepPoses();
   return v;
 }
 
@@ -342,7 +354,12 @@ int run(int argc, char** argv) {
       shownStepped = true;
       continue;
     }
-    if (std::sscanf(argv[i], "%dx%d", &width, &height) == 2) continue;
+    // A size is "WxH"; a level's number alone must not be read as a width.
+    if (int w = 0, h = 0; std::sscanf(argv[i], "%dx%d", &w, &h) == 2) {
+      width = w;
+      height = h;
+      continue;
+    }
     levels.push_back(std::atoi(argv[i]));
   }
   if (levels.empty()) levels = {11, 2, 27};

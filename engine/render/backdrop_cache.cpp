@@ -24,7 +24,7 @@ std::uint64_t viewDigest(const ViewMapping& v, Color background) {
 
 }  // namespace
 
-BackdropCache::BackdropCache(RenderBackend& b, Log& l, const std::string& keepFolder) : backend(b), log(l) {
+BackdropCache::BackdropCache(RenderBackend& b, Log& l, const std::string& keepFolder) : backend(b), log(l), tiles(b) {
   if (!keepFolder.empty()) kept.emplace(log, keepFolder, backend.name());
 }
 
@@ -79,21 +79,46 @@ bool BackdropCache::ensureTarget() {
   return true;
 }
 
+void BackdropCache::sharperRastersLanded() {
+  if (std::exchange(nearestHeld, false)) valid = false;
+  tiles.sharperRastersLanded();
+}
+
 void BackdropCache::drawJoining(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context) {
   // Only a composition for the first view can be kept: only its art files are listed.
   backend.listFilesDrawn(keepNext && heldView == firstView ? &composedFiles : nullptr);
+  const int nearestBefore = backend.drawnFromNearest();
   for (Drawable* d : ordered.subspan(held.size(), count - held.size())) d->draw(context);
+  if (backend.drawnFromNearest() != nearestBefore) nearestHeld = true;
   backend.listFilesDrawn(nullptr);
   held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void BackdropCache::compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context,
-                            Color background) {
+std::size_t BackdropCache::startFromTiles(std::span<Drawable* const> ordered, std::span<Drawable* const> all,
+                                          RenderContext& context, Color background) {
+  // The tiles hold the leading drawables of `all`; those in view lead `ordered`, in the same order.
+  const std::span<Drawable* const> held = all.first(tiles.held());
+  std::size_t shown = 0;
+  for (const Drawable* d : held)
+    if (shown < ordered.size() && ordered[shown] == d) ++shown;
+  if (shown == 0 || !tiles.draw(all, context, background)) return 0;
+  return shown;
+}
+
+void BackdropCache::compose(std::span<Drawable* const> ordered, std::span<Drawable* const> all, std::size_t count,
+                            RenderContext& context, Color background) {
   SDL_Renderer* sdl = backend.sdl();
   SDL_SetRenderTarget(sdl, target);
-  backend.clearFrame(background);
   held.clear();
   composedFiles.clear();
+  // A composition that may be kept lists every art file it draws: it is drawn in full.
+  const bool keeping = keepNext && heldView == firstView;
+  const std::size_t fromTiles = keeping ? 0 : startFromTiles(ordered, all, context, background);
+  nearestHeld = fromTiles > 0 && tiles.holdNearest();
+  if (fromTiles > 0 && fromTiles <= count)
+    held.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(fromTiles));
+  else
+    backend.clearFrame(background);
   drawJoining(ordered, count, context);
   SDL_SetRenderTarget(sdl, nullptr);
   valid = true;
@@ -147,13 +172,14 @@ void BackdropCache::leaveKept(std::span<Drawable* const> ordered, RenderContext&
   if (std::exchange(fromKept, false)) context.nameRasters(ordered);
 }
 
-BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, RenderContext& context,
-                                          Color background) {
+BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, std::span<Drawable* const> all,
+                                          RenderContext& context, Color background) {
   if (!on) {
     leaveKept(ordered, context);
     backend.clearFrame(background);
     return {};
   }
+  tiles.track(all, background);
   const std::uint64_t view = viewDigest(backend.view, background);
   const bool viewStill = view == lastView;
   lastView = view;
@@ -172,11 +198,13 @@ BackdropCache::Start BackdropCache::begin(std::span<Drawable* const> ordered, Re
     // until it has held still for a frame.
     if (!viewStill || still == 0 || !ensureTarget()) {
       valid = false;
+      if (const std::size_t fromTiles = startFromTiles(ordered, all, context, background); fromTiles > 0)
+        return Start{fromTiles, false};
       backend.clearFrame(background);
       return {};
     }
     heldView = view;
-    compose(ordered, still, context, background);
+    compose(ordered, all, still, context, background);
   }
   if (keepNext) keepIfFirst();
   backend.copyFrame(target);

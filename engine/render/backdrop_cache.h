@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/backdrop_tiles.h"
 #include "engine/render/kept_backdrop.h"
 
 struct SDL_Texture;
@@ -33,6 +34,9 @@ class RenderContext;
 /// the SDL renderer has
 /// no render targets every frame is drawn directly.
 ///
+/// While the camera moves, the frame starts from the back layer kept in tiles of the world
+/// (BackdropTiles) instead; a texture composed once the view stands starts from them too.
+///
 /// With a folder to keep it in, the first backdrop composed for a start's first view is kept
 /// (KeptBackdrop), and a later start that begins with the same view and drawables starts from it.
 class BackdropCache {
@@ -47,7 +51,12 @@ class BackdropCache {
   void setEnabled(bool on);
   bool enabled() const { return on; }
   /// The texture's pixels are gone (SDL reset its render targets): composed again when next used.
-  void forget() { valid = false; }
+  void forget() {
+    valid = false;
+    tiles.forget();
+  }
+  /// Rasters made ahead have landed: what was kept from a raster of another size is drawn again.
+  void sharperRastersLanded();
 
   struct Start {
     /// How many of the leading drawables are already on the frame.
@@ -61,8 +70,10 @@ class BackdropCache {
   /// view and these drawables is kept.
   std::size_t adoptKept(std::span<Drawable* const> ordered, Color background);
   /// Starts the frame: the background, then as many leading drawables of `ordered` (in draw
-  /// order) as the texture holds or can now hold.
-  Start begin(std::span<Drawable* const> ordered, RenderContext& context, Color background);
+  /// order, those in view) as the texture or the tiles hold or can now hold. `all` is every
+  /// drawable in draw order, none culled: what the tiles are drawn from.
+  Start begin(std::span<Drawable* const> ordered, std::span<Drawable* const> all, RenderContext& context,
+              Color background);
 
  private:
   struct Held {
@@ -75,7 +86,12 @@ class BackdropCache {
   std::size_t readSignatures(std::span<Drawable* const> ordered);
   bool holdsCurrent(std::uint64_t view) const;
   bool ensureTarget();
-  void compose(std::span<Drawable* const> ordered, std::size_t count, RenderContext& context, Color background);
+  void compose(std::span<Drawable* const> ordered, std::span<Drawable* const> all, std::size_t count,
+               RenderContext& context, Color background);
+  /// The frame starts from the tiles: how many leading drawables of `ordered` they show, 0 when
+  /// they cannot (nothing drawn then).
+  std::size_t startFromTiles(std::span<Drawable* const> ordered, std::span<Drawable* const> all,
+                             RenderContext& context, Color background);
   /// When the texture came from the kept backdrop and is given up: names the rasters its
   /// drawables went without, so they are made side by side rather than one by one.
   void leaveKept(std::span<Drawable* const> ordered, RenderContext& context);
@@ -100,10 +116,13 @@ class BackdropCache {
   std::vector<Held> held;
   std::uint64_t heldView = 0;
   bool valid = false;
+  /// Some of what the texture shows was drawn from a raster of another size.
+  bool nearestHeld = false;
   /// This frame's leading digests, and the view of the frame before.
   std::vector<Held> current;
   std::uint64_t lastView = 0;
 
+  BackdropTiles tiles;
   std::optional<KeptBackdrop> kept;
   /// The start's first view and leading digests: what a kept backdrop is made for.
   std::uint64_t firstView = 0;

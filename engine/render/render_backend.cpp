@@ -158,6 +158,10 @@ RenderBackend::RenderBackend(Log& logTo, std::string artDir, std::string rasterC
     if (!renderer) log.line(std::string("render: no software renderer: ") + SDL_GetError());
   }
   if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // SDL's software rasteriser fills triangles shifted by whole pixels differently (a band's edge
+  // row, measured on SDL 2.26), and at some fractional offsets not at all: it keeps the view as
+  // the camera gives it, and draws a moving frame in full.
+  scrollsWhole = renderer && SDL_RenderTargetSupported(renderer) && name() != "software";
   if (fullscreen) setFullscreen(true);
 }
 
@@ -507,7 +511,7 @@ void RenderBackend::releaseTexture(TextureRef& ref) {
 // `area` within the bounds left…right × top…bottom, counted for the part of the bounds inside
 // the design area.
 void RenderBackend::countFilled(float left, float top, float right, float bottom, double area) {
-  const PixelRect content = view.contentRect();
+  const PixelRect content = countedArea.value_or(view.contentRect());
   const float w = right - left, h = bottom - top;
   if (w <= 0.0f || h <= 0.0f) return;
   const float visibleW = std::min(right, static_cast<float>(content.x + content.w)) - std::max(left, static_cast<float>(content.x));
@@ -611,12 +615,41 @@ void RenderBackend::clipToContent() {
   SDL_RenderSetClipRect(renderer, &content);
 }
 
+bool RenderBackend::hasBars() const {
+  const PixelRect area = view.contentRect();
+  return area.x > 0 || area.y > 0 || static_cast<float>(area.x + area.w) < view.outputSize.x ||
+         static_cast<float>(area.y + area.h) < view.outputSize.y;
+}
+
+void RenderBackend::clearBars() {
+  if (hasBars()) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  clipToContent();
+}
+
+void RenderBackend::fillTarget(Color background) {
+  SDL_SetRenderDrawColor(renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+  SDL_RenderClear(renderer);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  countFilled(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h), static_cast<double>(w) * static_cast<double>(h));
+}
+
+void RenderBackend::copyPixels(SDL_Texture* texture, PixelRect at) {
+  const SDL_Rect dst{at.x, at.y, at.w, at.h};
+  SDL_RenderCopy(renderer, texture, nullptr, &dst);
+  countFilled(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.x + at.w),
+              static_cast<float>(at.y + at.h), static_cast<double>(at.w) * static_cast<double>(at.h));
+}
+
 void RenderBackend::clearFrame(Color background) {
   const PixelRect area = view.contentRect();
   const SDL_Rect content{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(renderer, nullptr);
-  const bool bars = area.x > 0 || area.y > 0 || static_cast<float>(area.x + area.w) < view.outputSize.x ||
-                    static_cast<float>(area.y + area.h) < view.outputSize.y;
+  const bool bars = hasBars();
   const SDL_Color shade{toByte(background.r), toByte(background.g), toByte(background.b), 255};
   if (bars) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -71,6 +71,9 @@ class RenderBackend {
   double lastPaceWaitSeconds() const { return pacer.lastWaitSeconds(); }
 
   ViewMapping view;
+  /// The world is placed on whole output pixels and drawn the same wherever it lands, so a still
+  /// part of it can be kept in textures and scrolled (BackdropTiles).
+  bool scrollsByWholePixels() const { return scrollsWhole; }
 
   /// Counts frames, so rasters no longer drawn at their size can be let go, and starts
   /// counting the pixels the frame fills.
@@ -131,6 +134,16 @@ class RenderBackend {
   void copyFrame(SDL_Texture* frame);
   /// Drawing from here on is clipped to the design area.
   void clipToContent();
+  /// Pixels filled are counted within `area` of the current target (a tile being drawn) instead
+  /// of the design area; nullopt: the design area again.
+  void countFilledWithin(std::optional<PixelRect> area) { countedArea = area; }
+  /// Starts a picture that copies will cover: the bars around the design area black (when the
+  /// window has any), drawing clipped to the design area.
+  void clearBars();
+  /// Fills the whole current target with `background`, opaque.
+  void fillTarget(Color background);
+  /// Copies `texture` 1:1 to `at`, replacing the pixels there.
+  void copyPixels(SDL_Texture* texture, PixelRect at);
 
   /// Reads the letterboxed design area of the render target.
   Image readContent() const;
@@ -192,6 +205,8 @@ class RenderBackend {
   void releaseUndrawn(SpriteSource& src);
   void noteFileDrawn(const std::string& file);
   void countFilled(float left, float top, float right, float bottom, double area);
+  /// The output shows more than the design area (a window of another shape).
+  bool hasBars() const;
 
   Log& log;
   std::string art;
@@ -202,6 +217,7 @@ class RenderBackend {
   SDL_Renderer* renderer = nullptr;
   bool videoStarted = false;
   bool vsyncOn = false;
+  bool scrollsWhole = false;
   FramePacer pacer;
   long presented = 0;
   /// Logged once: a refused geometry call would otherwise repeat every frame.
@@ -225,6 +241,7 @@ class RenderBackend {
   HeapWarmup heapWarmup;
   std::uint64_t frame = 0;
   double filled = 0.0;
+  std::optional<PixelRect> countedArea;
   TriangleGuard guard;
   std::vector<SDL_Vertex> scratch;
   std::vector<SDL_FPoint> scratchPoints;

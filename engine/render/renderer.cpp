@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include <SDL_image.h>
@@ -197,6 +198,17 @@ bool Renderer::backdropCache() const { return backdrop->enabled(); }
 
 Vec2 Renderer::spriteLocalSize(const std::string& file) { return backend->spriteLocalSize(file); }
 
+namespace {
+// Moves the eye by less than a pixel so that the world's origin lands on a whole output pixel:
+// what stands in the world then moves with the camera by whole pixels, all alike, and the back
+// layer's tiles show what drawing it shows.
+void placeWorldOnWholePixels(ViewMapping& v) {
+  const Vec2 centre = v.contentOffset + Vec2(640.0f, 360.0f) * v.designScale;
+  const Vec2 origin(std::round(centre.x - v.eye.x * v.pixelsPerUnit), std::round(centre.y + v.eye.y * v.pixelsPerUnit));
+  v.eye = Vec2((centre.x - origin.x) / v.pixelsPerUnit, (origin.y - centre.y) / v.pixelsPerUnit);
+}
+}  // namespace
+
 void Renderer::updateView() {
   ViewMapping& v = backend->view;
   v.outputSize = backend->outputSize();
@@ -204,8 +216,9 @@ void Renderer::updateView() {
   v.contentOffset = (v.outputSize - Vec2(1280.0f, 720.0f) * v.designScale) * 0.5f;
   v.pixelsPerUnit = 0.0f;
   if (const Camera* camera = Camera::main(engine); camera && camera->orthographicSize > 0.0f) {
-    v.eye = Vec2(camera->transform().worldPosition());
     v.pixelsPerUnit = 360.0f * v.designScale / camera->orthographicSize;
+    v.eye = Vec2(camera->transform().worldPosition());
+    if (backend->scrollsByWholePixels()) placeWorldOnWholePixels(v);
   }
 }
 
@@ -230,7 +243,7 @@ void Renderer::draw() {
 void Renderer::landSharperRasters() {
   // What was drawn, and kept, from the nearest rasters is drawn again from the right ones.
   if (!backend->landRastersMadeAhead()) return;
-  backdrop->forget();
+  backdrop->sharperRastersLanded();
   redrawNeeded = true;
 }
 
@@ -295,13 +308,13 @@ void Renderer::renderFrame() {
     const bool world = d->space() == DrawSpace::World;
     if (world && v.pixelsPerUnit <= 0.0f) continue;
     WorldRect bounds;
-    if (world && d->worldBounds(bounds) && !bounds.overlaps(view)) {
+    const bool inView = !world || !d->worldBounds(bounds) || bounds.overlaps(view);
+    if (!inView) {
       ++stats.culled;
       if (drawablesAdded) unseen.push_back(d);
-      continue;
     }
     const SortKey key = d->sortKey();
-    items.push_back(Item{key.layer, key.order, d->drawSequence, d});
+    items.push_back(Item{key.layer, key.order, d->drawSequence, d, inView});
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -309,7 +322,11 @@ void Renderer::renderFrame() {
     return a.sequence < b.sequence;
   });
   ordered.clear();
-  for (const Item& item : items) ordered.push_back(item.drawable);
+  everything.clear();
+  for (const Item& item : items) {
+    everything.push_back(item.drawable);
+    if (item.inView) ordered.push_back(item.drawable);
+  }
   // A start may show its first frame from the backdrop an earlier start kept: the drawables it
   // holds need no rasters yet.
   const std::size_t kept = std::exchange(firstFrame, false) ? backdrop->adoptKept(ordered, background) : 0;
@@ -318,9 +335,9 @@ void Renderer::renderFrame() {
     // rasterised side by side before the frame is drawn with them.
     context.nameRasters(std::span<Drawable* const>(ordered).subspan(kept));
   }
-  const BackdropCache::Start start = backdrop->begin(ordered, context, background);
+  const BackdropCache::Start start = backdrop->begin(ordered, everything, context, background);
   for (std::size_t i = start.drawn; i < ordered.size(); ++i) ordered[i]->draw(context);
-  stats.drawn = static_cast<int>(items.size());
+  stats.drawn = static_cast<int>(ordered.size());
   stats.fromBackdrop = static_cast<int>(start.drawn);
   stats.backdropComposed = start.composed;
   stats.fromNearestRaster = backend->drawnFromNearest();

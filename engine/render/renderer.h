@@ -148,6 +148,7 @@ class Renderer {
     int order = 0;
     std::uint64_t sequence = 0;
     Drawable* drawable = nullptr;
+    bool inView = true;
   };
   void updateView();
   /// A digest of everything the frame would draw in the current view, or nullopt when a
@@ -168,7 +169,9 @@ class Renderer {
   std::unique_ptr<FragmentDrawer> fragments;
   std::vector<Drawable*> drawables;
   std::vector<Item> items;
+  /// This frame's drawables in draw order: in view, and all of them (the back layer's tiles).
   std::vector<Drawable*> ordered;
+  std::vector<Drawable*> everything;
   /// Drawables out of view in a frame that brought new ones: their rasters are made ahead, from
   /// the next frame on.
   std::vector<Drawable*> unseen;
