@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -65,22 +64,12 @@ std::set<Part> partsOfWorld(World world) {
   return parts;
 }
 
-// What a world's levels do not carry yet, waiting for its levels' redesign. The test fails as soon
-// as one turns up, so the list only ever shrinks.
-const std::map<World, std::set<Part>> kStillMissing{
-    {World::Desert, {Part::Mover, Part::Swing}},
-};
-
 TEST(MovingParts, EveryWorldHasAMoverASwingAndAJointedPiece) {
   for (World world : {World::Forest, World::Desert, World::Snow}) {
     const std::set<Part> parts = partsOfWorld(world);
-    const auto missing = kStillMissing.find(world);
-    for (Part part : {Part::Mover, Part::Swing, Part::JointedPiece}) {
-      const bool known = missing != kStillMissing.end() && missing->second.count(part) > 0;
-      EXPECT_EQ(parts.count(part) > 0, !known)
-          << "world " << worldCode(world) << ", " << partName(part)
-          << (known ? ": now there, strike it from kStillMissing" : ": none in any of its levels");
-    }
+    for (Part part : {Part::Mover, Part::Swing, Part::JointedPiece})
+      EXPECT_EQ(parts.count(part), 1u) << "world " << worldCode(world) << ", " << partName(part)
+                                       << ": none in any of its levels";
   }
 }
 
