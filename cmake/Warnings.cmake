@@ -6,6 +6,11 @@ function(pelloran_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${PELLORAN_WERROR}>:-Werror>
                          $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local>
                          -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  # Emscripten's inline JavaScript names its arguments $0, $1…, and its libc++ has coroutines
+  # only under std::experimental (platform/web/compat).
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()
 
 if(PELLORAN_SANITIZE)

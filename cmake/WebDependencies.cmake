@@ -2,8 +2,12 @@
 # into one prefix (CMAKE_PREFIX_PATH), beside nlohmann-json's and glm's headers. OpenAL is
 # Emscripten's own; a browser has no fontconfig, libcurl or libnotify (fonts ship with the page,
 # requests go through the browser's fetch, notifications through its permission flow).
+# Ahead of the system's headers: what Emscripten's old libc++ and OpenAL lack (see its README).
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/../platform/web/compat)
 find_package(box2d REQUIRED)
 find_package(SDL2 REQUIRED)
+# SDL2_image reads PNG through its own stb_image here, yet its package file asks for libpng.
+add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SQLite3 REQUIRED)
