@@ -1,0 +1,164 @@
+// The browser build's journey, in the system's headless Chromium driven over the DevTools
+// protocol: the splash, the main menu, the world and level selections, level 1 with its
+// tutorial, the ball pulled with a finger and the level cleared, all with touch events; then a
+// reload, after which the stars stored for level 1 are read back from the browser's storage.
+// Run at a phone's size (640 × 360 at two device pixels a point: the game's 1280 × 720) and at a
+// desktop's (1280 × 720), each with screenshots in SHOTS (default build/web-shots).
+//
+// WEB_SITE names the built page's folder (default build/web), CHROMIUM the browser (default the
+// chromium on PATH).
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = process.env.WEB_SITE || path.join(root, "build/web");
+const shots = process.env.SHOTS || path.join(root, "build/web-shots");
+const browserPath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+// The probe's flags: no network but loopback, no first-run or background work.
+const browserFlags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync"];
+if (process.getuid?.() === 0) browserFlags.push("--no-sandbox");
+
+// The journey in the game's own 1280 × 720 pixels, from the bottom left as the game's screen
+// coordinates go (tests/recordings/journey.txt), timed from the page's start with room for a
+// slower software-drawn browser.
+const kGameHeight = 720;
+const kPlay = [640, 300];
+const kForest = [230, 350];
+const kLevel1 = [340, 462.5];
+const kTutorialDone = [640, 110];
+const kMenuCloseAd = [1225, 665];
+// Level 1's clearing pull: grab the ball, drag it back and a little down, let go.
+const kPullFrom = [269, 240];
+const kPullTo = [184, 255];
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", [path.join(root, "scripts/web_server.py"), site, "0"],
+      { stdio: ["ignore", "pipe", "inherit"] });
+    server.stdout.once("data", (line) => {
+      const m = /serving (http:\S+)/.exec(line.toString());
+      m ? resolve({ server, address: m[1] }) : reject(new Error("the server said: " + line));
+    });
+    server.once("exit", (code) => reject(new Error("the server stopped with " + code)));
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// One finger, in the game's pixels; the page's points are those over the device pixel ratio.
+class Finger {
+  constructor(cdp, ratio) { this.cdp = cdp; this.ratio = ratio; }
+  point([x, y]) { return [{ x: x / this.ratio, y: (kGameHeight - y) / this.ratio, id: 1, radiusX: 4, radiusY: 4, force: 1 }]; }
+  async send(type, at) { await this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : this.point(at) }); }
+  async tap(at) { await this.send("touchStart", at); await sleep(60); await this.send("touchEnd", at); }
+  async drag(from, to, steps) {
+    await this.send("touchStart", from);
+    for (let i = 1; i <= steps; ++i) {
+      await sleep(17);
+      await this.send("touchMove", [from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps]);
+    }
+  }
+  async lift(at) { await this.send("touchEnd", at); }
+}
+
+// The saved progress as the browser keeps it: IndexedDB's copy of the store's files, read by
+// sqlite3 from a folder of their own.
+async function storedStars(page, key) {
+  const files = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/progress");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const found = [];
+      const walk = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+      walk.onerror = () => reject(walk.error);
+      walk.onsuccess = () => {
+        const at = walk.result;
+        if (!at) return resolve(found);
+        if (at.value.contents) found.push([at.key, Array.from(at.value.contents)]);
+        at.continue();
+      };
+    };
+  }));
+  const dir = mkdtempSync(path.join(tmpdir(), "pelloran-store-"));
+  try {
+    for (const [name, bytes] of files)
+      writeFileSync(path.join(dir, path.basename(name)), Buffer.from(bytes));
+    const out = execFileSync("sqlite3", [path.join(dir, "prefs.sqlite3"), `SELECT value FROM prefs WHERE key = '${key}'`]);
+    return out.toString().trim();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function playJourney(t, { name, viewport, ratio }) {
+  const profile = mkdtempSync(path.join(tmpdir(), "pelloran-browser-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath, headless: true, args: browserFlags,
+    viewport, deviceScaleFactor: ratio, hasTouch: true, isMobile: ratio > 1,
+  });
+  t.after(async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); });
+  const page = context.pages()[0] || await context.newPage();
+  const log = [];
+  page.on("console", (m) => log.push(m.text()));
+  const shot = (what) => page.screenshot({ path: path.join(shots, `${name}_${what}.png`) });
+  const cdp = await context.newCDPSession(page);
+  const finger = new Finger(cdp, ratio);
+
+  const loaded = Date.now();
+  await page.goto(t.address);
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 20000 });
+  const firstFrame = Date.now() - loaded;
+
+  await sleep(1300);
+  await shot("splash");
+  await sleep(4500);
+  await finger.tap(kMenuCloseAd);
+  await sleep(400);
+  await shot("main_menu");
+  await finger.tap(kPlay);
+  await sleep(900);
+  await finger.tap(kForest);
+  await sleep(900);
+  await finger.tap(kLevel1);
+  await sleep(2700);
+  await shot("tutorial");
+  await finger.tap(kTutorialDone);
+  await sleep(1400);
+  await finger.drag(kPullFrom, kPullTo, 16);
+  await sleep(200);
+  await shot("aiming");
+  await finger.lift(kPullTo);
+  await sleep(6000);
+  await shot("cleared");
+  const stars = Number(await storedStars(page, "level1"));
+  assert.ok(stars >= 1 && stars <= 3, `level 1 cleared with 1 to 3 stars stored, got '${stars}'\n${log.join("\n")}`);
+
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 20000 });
+  await sleep(1500);
+  assert.equal(Number(await storedStars(page, "level1")), stars, "the stars are still stored after a reload");
+  assert.ok(!log.some((l) => /^ERROR/.test(l)), "no errors in the game's log:\n" + log.filter((l) => /^ERROR/.test(l)).join("\n"));
+  return { firstFrame, stars };
+}
+
+test("the browser journey", async (t) => {
+  mkdirSync(shots, { recursive: true });
+  const { server, address } = await startServer();
+  t.after(() => server.kill());
+  t.address = address;
+  for (const size of [{ name: "phone", viewport: { width: 640, height: 360 }, ratio: 2 },
+    { name: "desktop", viewport: { width: 1280, height: 720 }, ratio: 1 }]) {
+    await t.test(size.name, async (st) => {
+      st.address = address;
+      const figures = await playJourney(st, size);
+      st.diagnostic(`${size.name}: page load to the game running ${figures.firstFrame} ms, ${figures.stars} stars`);
+    });
+  }
+});
