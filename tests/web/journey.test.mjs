@@ -111,10 +111,11 @@ async function playJourney(t, { name, viewport, ratio }) {
   const cdp = await context.newCDPSession(page);
   const finger = new Finger(cdp, ratio);
 
+  // The engine prints the moment of its first frame; measured here from the page's start.
   const loaded = Date.now();
-  await page.goto(t.address);
-  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 20000 });
-  const firstFrame = Date.now() - loaded;
+  const firstFrameShown = new Promise((resolve) => page.on("console", (m) => /^first frame/.test(m.text()) && resolve(Date.now())));
+  await page.goto(t.address + "?arg=--print-first-frame-time");
+  const firstFrame = (await firstFrameShown) - loaded;
 
   await sleep(1300);
   await shot("splash");
@@ -134,6 +135,12 @@ async function playJourney(t, { name, viewport, ratio }) {
   await finger.drag(kPullFrom, kPullTo, 16);
   await sleep(200);
   await shot("aiming");
+  const framesPerSecond = await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    const count = () => (++frames === 120 ? resolve(120000 / (performance.now() - start)) : requestAnimationFrame(count));
+    requestAnimationFrame(count);
+  }));
   await finger.lift(kPullTo);
   await sleep(6000);
   await shot("cleared");
@@ -145,7 +152,7 @@ async function playJourney(t, { name, viewport, ratio }) {
   await sleep(1500);
   assert.equal(Number(await storedStars(page, "level1")), stars, "the stars are still stored after a reload");
   assert.ok(!log.some((l) => /^ERROR/.test(l)), "no errors in the game's log:\n" + log.filter((l) => /^ERROR/.test(l)).join("\n"));
-  return { firstFrame, stars };
+  return { firstFrame, framesPerSecond, stars };
 }
 
 test("the browser journey", async (t) => {
@@ -158,7 +165,8 @@ test("the browser journey", async (t) => {
     await t.test(size.name, async (st) => {
       st.address = address;
       const figures = await playJourney(st, size);
-      st.diagnostic(`${size.name}: page load to the game running ${figures.firstFrame} ms, ${figures.stars} stars`);
+      st.diagnostic(`${size.name}: first frame ${figures.firstFrame} ms after the page's start; ` +
+        `${figures.framesPerSecond.toFixed(1)} frames a second while aiming in level 1; ${figures.stars} stars`);
     });
   }
 });
