@@ -155,6 +155,26 @@ async function playJourney(t, { name, viewport, ratio }) {
   return { firstFrame, framesPerSecond, stars };
 }
 
+// A phone held upright sees the request to turn it, over the game; held sideways, the game.
+async function turnRequestShown(address, viewport) {
+  const profile = mkdtempSync(path.join(tmpdir(), "pelloran-browser-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath, headless: true, args: browserFlags, viewport, deviceScaleFactor: 2, hasTouch: true,
+    isMobile: true,
+  });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(address);
+    await sleep(1500);
+    const portrait = viewport.height > viewport.width;
+    if (portrait) await page.screenshot({ path: path.join(shots, "phone_portrait.png") });
+    return await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 test("the browser journey", async (t) => {
   mkdirSync(shots, { recursive: true });
   const { server, address } = await startServer();
@@ -169,4 +189,8 @@ test("the browser journey", async (t) => {
         `${figures.framesPerSecond.toFixed(1)} frames a second while aiming in level 1; ${figures.stars} stars`);
     });
   }
+  await t.test("a portrait phone is asked to turn", async () => {
+    assert.equal(await turnRequestShown(address, { width: 360, height: 640 }), true);
+    assert.equal(await turnRequestShown(address, { width: 640, height: 360 }), false);
+  });
 });
