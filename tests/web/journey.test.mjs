@@ -34,6 +34,18 @@ const kForest = [230, 350];
 const kLevel1 = [340, 462.5];
 const kTutorialDone = [640, 110];
 const kMenuCloseAd = [1225, 665];
+// From the page's first frame to level 1's tutorial done: each step waits `after` ms, then taps
+// or takes a screenshot.
+const kToLevel1 = [
+  { after: 1300, shot: "splash" },
+  { after: 4500, tap: kMenuCloseAd },
+  { after: 400, shot: "main_menu" },
+  { after: 0, tap: kPlay },
+  { after: 900, tap: kForest },
+  { after: 900, tap: kLevel1 },
+  { after: 2700, shot: "tutorial" },
+  { after: 0, tap: kTutorialDone },
+];
 // Level 1's clearing pull: grab the ball, drag it back and a little down, let go.
 const kPullFrom = [269, 240];
 const kPullTo = [184, 255];
@@ -97,14 +109,21 @@ async function storedStars(page, key) {
   }
 }
 
-async function playJourney(t, { name, viewport, ratio }) {
+// A fresh browser with a profile of its own, touch on; close() ends it and removes the profile.
+async function openBrowser(viewport, ratio) {
   const profile = mkdtempSync(path.join(tmpdir(), "pelloran-browser-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath, headless: true, args: browserFlags,
     viewport, deviceScaleFactor: ratio, hasTouch: true, isMobile: ratio > 1,
   });
-  t.after(async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); });
   const page = context.pages()[0] || await context.newPage();
+  const close = async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); };
+  return { context, page, close };
+}
+
+async function playJourney(t, { name, viewport, ratio }) {
+  const { context, page, close } = await openBrowser(viewport, ratio);
+  t.after(close);
   const log = [];
   page.on("console", (m) => log.push(m.text()));
   const shot = (what) => page.screenshot({ path: path.join(shots, `${name}_${what}.png`) });
@@ -117,20 +136,11 @@ async function playJourney(t, { name, viewport, ratio }) {
   await page.goto(t.address + "?arg=--print-first-frame-time");
   const firstFrame = (await firstFrameShown) - loaded;
 
-  await sleep(1300);
-  await shot("splash");
-  await sleep(4500);
-  await finger.tap(kMenuCloseAd);
-  await sleep(400);
-  await shot("main_menu");
-  await finger.tap(kPlay);
-  await sleep(900);
-  await finger.tap(kForest);
-  await sleep(900);
-  await finger.tap(kLevel1);
-  await sleep(2700);
-  await shot("tutorial");
-  await finger.tap(kTutorialDone);
+  for (const step of kToLevel1) {
+    await sleep(step.after);
+    if (step.tap) await finger.tap(step.tap);
+    if (step.shot) await shot(step.shot);
+  }
   await sleep(1400);
   await finger.drag(kPullFrom, kPullTo, 16);
   await sleep(200);
@@ -157,21 +167,15 @@ async function playJourney(t, { name, viewport, ratio }) {
 
 // A phone held upright sees the request to turn it, over the game; held sideways, the game.
 async function turnRequestShown(address, viewport) {
-  const profile = mkdtempSync(path.join(tmpdir(), "pelloran-browser-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserPath, headless: true, args: browserFlags, viewport, deviceScaleFactor: 2, hasTouch: true,
-    isMobile: true,
-  });
+  const { page, close } = await openBrowser(viewport, 2);
   try {
-    const page = context.pages()[0] || await context.newPage();
     await page.goto(address);
     await sleep(1500);
     const portrait = viewport.height > viewport.width;
     if (portrait) await page.screenshot({ path: path.join(shots, "phone_portrait.png") });
     return await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
   } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 
