@@ -179,6 +179,26 @@ async function turnRequestShown(address, viewport) {
   }
 }
 
+// A level of each world and the workshop, started straight from the page's address: each draws
+// its first frame with nothing wrong in the game's log.
+const kScenesOfEachWorld = ["LEVEL36", "LEVEL150", "LEVEL224", "Workshop"];
+
+async function sceneLog(address, scene) {
+  const { page, close } = await openBrowser({ width: 1280, height: 720 }, 1);
+  try {
+    const log = [];
+    page.on("console", (m) => log.push(m.text()));
+    const shown = new Promise((resolve) => page.on("console", (m) => /^first frame/.test(m.text()) && resolve()));
+    await page.goto(`${address}?arg=--print-first-frame-time&arg=--scene&arg=${scene}`);
+    await Promise.race([shown, sleep(20000)]);
+    await sleep(1500);
+    await page.screenshot({ path: path.join(shots, `scene_${scene}.png`) });
+    return log;
+  } finally {
+    await close();
+  }
+}
+
 test("the browser journey", async (t) => {
   mkdirSync(shots, { recursive: true });
   const { server, address } = await startServer();
@@ -196,5 +216,12 @@ test("the browser journey", async (t) => {
   await t.test("a portrait phone is asked to turn", async () => {
     assert.equal(await turnRequestShown(address, { width: 360, height: 640 }), true);
     assert.equal(await turnRequestShown(address, { width: 640, height: 360 }), false);
+  });
+  await t.test("a level of each world and the workshop start cleanly", async () => {
+    for (const scene of kScenesOfEachWorld) {
+      const log = await sceneLog(address, scene);
+      assert.ok(log.some((l) => /^first frame/.test(l)), `${scene} drew its first frame:\n${log.join("\n")}`);
+      assert.deepEqual(log.filter((l) => /^ERROR/.test(l)), [], `${scene} logged no error`);
+    }
   });
 });
