@@ -9,7 +9,7 @@
 // chromium on PATH).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
+import { spawn, spawnSync, execFileSync } from "node:child_process";
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -199,6 +199,47 @@ async function sceneLog(address, scene) {
   }
 }
 
+// Two fingers on a level move apart: the camera zooms in. Seen as how much of the picture
+// changes, against how much changes in the same time with no touch (clouds drift, bottles
+// glint).
+// ImageMagick's count of differing pixels (it exits 1 when there are any, 2 on an error).
+function changedPixels(a, b) {
+  const run = spawnSync("compare", ["-metric", "AE", "-fuzz", "8%", a, b, "null:"]);
+  assert.ok(run.status === 0 || run.status === 1, `compare failed: ${run.stderr}`);
+  return Number(run.stderr.toString().trim());
+}
+
+async function pinchChanges(address) {
+  const { context, page, close } = await openBrowser({ width: 1280, height: 720 }, 1);
+  try {
+    const cdp = await context.newCDPSession(page);
+    const shown = new Promise((resolve) => page.on("console", (m) => /^first frame/.test(m.text()) && resolve()));
+    await page.goto(`${address}?arg=--print-first-frame-time&arg=--scene&arg=LEVEL36`);
+    await shown;
+    await sleep(6000);
+    const shotAt = async (name) => {
+      const file = path.join(shots, `pinch_${name}.png`);
+      await page.screenshot({ path: file });
+      return file;
+    };
+    const before = await shotAt("before");
+    await sleep(600);
+    const still = await shotAt("still");
+    const fingers = (spread) => [{ x: 640 - spread, y: 360, id: 1 }, { x: 640 + spread, y: 360, id: 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(60) });
+    for (let spread = 80; spread <= 300; spread += 20) {
+      await sleep(17);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(spread) });
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await sleep(400);
+    const pinched = await shotAt("pinched");
+    return { untouched: changedPixels(before, still), pinched: changedPixels(still, pinched) };
+  } finally {
+    await close();
+  }
+}
+
 test("the browser journey", async (t) => {
   mkdirSync(shots, { recursive: true });
   const { server, address } = await startServer();
@@ -223,5 +264,10 @@ test("the browser journey", async (t) => {
       assert.ok(log.some((l) => /^first frame/.test(l)), `${scene} drew its first frame:\n${log.join("\n")}`);
       assert.deepEqual(log.filter((l) => /^ERROR/.test(l)), [], `${scene} logged no error`);
     }
+  });
+  await t.test("two fingers pinch a level's zoom", async (st) => {
+    const changed = await pinchChanges(address);
+    st.diagnostic(`pixels changed: ${changed.untouched} untouched, ${changed.pinched} pinched`);
+    assert.ok(changed.pinched > 4 * changed.untouched + 20000, JSON.stringify(changed));
   });
 });
