@@ -1,4 +1,9 @@
-# Every library comes from Debian's packages (scripts/setup installs them).
+# Every library comes from Debian's packages (scripts/setup installs them); the browser's build
+# takes its own (scripts/web).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SDL2 REQUIRED)

@@ -6,6 +6,11 @@ function(pelloran_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${PELLORAN_WERROR}>:-Werror>
                          $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local>
                          -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  # Emscripten's inline JavaScript names its arguments $0, $1…, and its libc++ has coroutines
+  # only under std::experimental (platform/web/compat).
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()
 
 if(PELLORAN_SANITIZE)
@@ -29,7 +34,19 @@ if(PELLORAN_FUZZ)
 endif()
 
 # Collects a folder's sources; new files are picked up at the next build without editing CMake.
+# A source in a web/ folder is the browser's form of the file of the same name one folder up:
+# the browser's build takes it instead of that file, the desktop's leaves it out.
 function(pelloran_sources out dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(web ${found})
+  list(FILTER web INCLUDE REGEX "/web/[^/]*\\.cpp$")
+  list(FILTER found EXCLUDE REGEX "/web/[^/]*\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(file ${web})
+      string(REGEX REPLACE "/web/([^/]*)$" "/\\1" replaced ${file})
+      list(REMOVE_ITEM found ${replaced})
+    endforeach()
+    list(APPEND found ${web})
+  endif()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()

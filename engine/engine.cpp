@@ -470,30 +470,41 @@ void Engine::endFrame() {
 }
 
 int Engine::run() {
-  using Clock = std::chrono::steady_clock;
-  const auto ranEnough = [this] { return settings.frames > 0 && clock.frameCount + heldFrames >= settings.frames; };
-  Clock::time_point last = Clock::now();
+  startRunning();
+  while (runLoopFrame()) {
+  }
+  return finishRunning();
+}
+
+void Engine::startRunning() {
   if (!settings.headless) {
     // The first frame at once rather than a frame's time after the window opened, and as the
     // scene's Start()s and first update leave it: drawn before them, it would flash the scene
     // as stored (the splash's ball, a level's hidden panels) for a frame.
     runFrame(1.0f / static_cast<float>(std::max(1, clock.targetFrameRate)));
     if (settings.printFirstFrameTime) printMonotonicTime("first frame");
-    last = Clock::now();
   }
-  while (!quitting && !ranEnough()) {
-    if (settings.headless) {
-      runFrame();
-      continue;
-    }
-    // Paced at the present (or by vertical sync), so a frame's cost does not reach the time
-    // between two pictures; a frame starts as soon as the last was shown.
-    const Clock::time_point now = Clock::now();
-    const long shownBefore = sceneRenderer->framesShown();
-    runFrame(std::chrono::duration<float>(now - last).count());
-    last = now;
-    if (sceneRenderer->framesShown() == shownBefore) sceneRenderer->waitForNextFrame();
+  lastFrameStart = std::chrono::steady_clock::now();
+}
+
+bool Engine::runLoopFrame(bool paceHere) {
+  const bool ranEnough = settings.frames > 0 && clock.frameCount + heldFrames >= settings.frames;
+  if (quitting || ranEnough) return false;
+  if (settings.headless) {
+    runFrame();
+    return true;
   }
+  // Paced at the present (or by vertical sync), so a frame's cost does not reach the time
+  // between two pictures; a frame starts as soon as the last was shown.
+  const auto now = std::chrono::steady_clock::now();
+  const long shownBefore = sceneRenderer->framesShown();
+  runFrame(std::chrono::duration<float>(now - lastFrameStart).count());
+  lastFrameStart = now;
+  if (paceHere && sceneRenderer->framesShown() == shownBefore) sceneRenderer->waitForNextFrame();
+  return true;
+}
+
+int Engine::finishRunning() {
   Renderer& shown = heldBy ? heldBy->picture() : *sceneRenderer;
   if (!settings.screenshotFile.empty() && !shown.saveScreenshot(settings.screenshotFile)) return 1;
   return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +111,12 @@ class Engine {
   void runFrame(std::optional<float> realSeconds = std::nullopt);
   /// Runs frames until quit() or the configured frame count; returns the process exit code.
   int run();
+  /// run() turned inside out, for a caller whose own loop calls back once a frame (a browser):
+  /// startRunning(), then runLoopFrame() while it returns true, then finishRunning() for the exit
+  /// code. `paceHere` false: the caller paces the frames, so the engine never waits for one.
+  void startRunning();
+  bool runLoopFrame(bool paceHere = true);
+  int finishRunning();
   void quit() { quitting = true; }
   bool quitRequested() const { return quitting; }
   /// Replays a recorded input script, frame by frame from the next frame.
@@ -177,6 +184,7 @@ class Engine {
   std::vector<Ref<Component>> componentDestroyQueue;
   bool listsNeedCompaction = false;
   bool quitting = false;
+  std::chrono::steady_clock::time_point lastFrameStart;
   bool windowPaused = false;
 };
 

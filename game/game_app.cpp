@@ -1,5 +1,7 @@
 #include "game/game_app.h"
 
+#include <memory>
+
 #include "engine/core/type_registry.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
@@ -89,6 +91,7 @@
 #include "game/workshop/open_workshop.h"
 #include "game/workshop/shared_level.h"
 #include "game/workshop/workshop_scene_source.h"
+#include "platform/main_loop.h"
 
 namespace pelloran {
 
@@ -252,20 +255,24 @@ int importLevel(const EngineConfig& config) {
 int runGame(const EngineConfig& config) {
   if (!config.exportProgressFile.empty() || !config.importProgressFile.empty()) return moveProgress(config);
   if (!config.importLevelFile.empty()) return importLevel(config);
-  Engine engine(config);
-  prepareGame(engine);
+  // Shared with the frame loop, which a browser runs after this returns.
+  auto engine = std::make_shared<Engine>(config);
+  prepareGame(*engine);
   if (!config.inputFile.empty()) {
     std::string error;
     auto script = InputScript::load(config.inputFile, error);
     if (!script) {
-      engine.log().line("ERROR: input: " + error);
+      engine->log().line("ERROR: input: " + error);
       return 2;
     }
-    engine.playInput(std::move(script));
+    engine->playInput(std::move(script));
   }
   const std::string scene = config.startScene.empty() ? kFirstScene : config.startScene;
-  if (!engine.loadSceneNow(scene)) return 1;
-  return engine.run();
+  if (!engine->loadSceneNow(scene)) return 1;
+  engine->startRunning();
+  const bool paceHere = !mainLoopPacesFrames();
+  return runMainLoop([engine, paceHere] { return engine->runLoopFrame(paceHere); },
+                     [engine] { return engine->finishRunning(); });
 }
 
 }  // namespace pelloran

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -100,12 +102,13 @@ std::size_t OggReader::commentNumber(const char* tagName) {
     if (entry.size() <= tag.size() || entry[tag.size()] != '=' ||
         entry.substr(0, tag.size()) != tag)
       continue;
-    std::size_t value = 0;
+    // 64 bits wherever size_t is narrower, so the bound means the same everywhere.
+    std::uint64_t value = 0;
     for (char c : entry.substr(tag.size() + 1)) {
-      if (c < '0' || c > '9' || value > (std::size_t{1} << 40)) return 0;
-      value = value * 10 + static_cast<std::size_t>(c - '0');
+      if (c < '0' || c > '9' || value > (std::uint64_t{1} << 40)) return 0;
+      value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    return value;
+    return value <= std::numeric_limits<std::size_t>::max() ? static_cast<std::size_t>(value) : 0;
   }
   return 0;
 }

@@ -13,6 +13,7 @@ namespace pelloran {
 
 namespace {
 
+#if defined(__GLIBC__)
 // Blocks under glibc's largest mmap threshold come from the heap, and so do textures up to it
 // (4096 × 2048); a block freed there stays mapped for the next allocation.
 constexpr std::size_t kHeapThreshold = 32u << 20;
@@ -26,6 +27,7 @@ void touchPages(char* first, char* end) {
   // Volatile: stores into memory that is freed unread would otherwise be dropped.
   for (volatile char* p = first; p < end; p += page) *p = 0;
 }
+#endif
 
 }  // namespace
 

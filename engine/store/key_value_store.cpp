@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/store/store_sync.h"
 #include "engine/store/xdg_folders.h"
 
 namespace pelloran {
@@ -578,6 +579,7 @@ void KeyValueStore::Impl::flush() {
     reportWriteFailure(f);
     return;
   }
+  storeFileWritten();
   if (busyTimeoutMs == 0) waitForLock(kBusyTimeoutMs);
   if (!lastWriteError.empty()) log.line("store: " + path + " can be written again; every value is saved");
   lastWriteError.clear();

@@ -13,7 +13,7 @@ ComfortSettings ComfortSettings::load(const KeyValueStore& store) {
   settings.reduceEffects = store.getInt(kReduceEffectsKey) == 1;
   const int size = store.getInt(kTextSizeKey, settings.textSizePercent);
   // A hand-edited store may hold any number: only the offered sizes are honoured.
-  if (std::ranges::find(kTextSizes, size) != kTextSizes.end()) settings.textSizePercent = size;
+  if (std::find(kTextSizes.begin(), kTextSizes.end(), size) != kTextSizes.end()) settings.textSizePercent = size;
   settings.leftHanded = store.getInt(kLeftHandedKey) == 1;
   return settings;
 }
@@ -31,7 +31,7 @@ void ComfortSettings::applyTo(Engine& engine) const {
 ComfortSettings ComfortSettings::of(Engine& engine) { return load(engine.store()); }
 
 int nextTextSize(int percent) {
-  const auto* at = std::ranges::find(kTextSizes, percent);
+  const auto* at = std::find(kTextSizes.begin(), kTextSizes.end(), percent);
   if (at == kTextSizes.end() || at + 1 == kTextSizes.end()) return kTextSizes.front();
   return *(at + 1);
 }

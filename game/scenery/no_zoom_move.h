@@ -20,7 +20,8 @@ class NoZoomMove : public Component {
   float orthoOrg = 0.0f;
   float orthoCurr = 0.0f;
   Vec3 posOrg{0.0f};
-  Vec3 diffAdd{0.0f};
+  // Declared by the design and read by nothing.
+  [[maybe_unused]] Vec3 diffAdd{0.0f};
 };
 
 }  // namespace pelloran
