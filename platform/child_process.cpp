@@ -43,7 +43,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, co
   fcntl(pipeFds[0], F_SETFL, fcntl(pipeFds[0], F_GETFL) | O_NONBLOCK);
   // Set from here: glibc's spawn attributes take no SCHED_IDLE. Should it fail, or elsewhere than
   // Linux, the child merely runs at the ordinary priority.
-#ifdef SCHED_IDLE
+#if defined(__linux__) && defined(SCHED_IDLE)
   if (background) {
     const sched_param idle{};
     sched_setscheduler(pid, SCHED_IDLE, &idle);

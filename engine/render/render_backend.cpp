@@ -42,9 +42,11 @@ constexpr std::uint64_t kRasterKeepFrames = 120;
 // One raster a core this process may run on: more at once finish no sooner, and each holds its
 // pixels meanwhile. The cores it may use, not the machine's (a container, `taskset`).
 int rasterWorkers() {
+#ifdef __GLIBC__
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

@@ -26,4 +26,11 @@ bool copyToClipboard(const std::string& text, std::string& error) {
   return started != 0;
 }
 
+// A page may read the clipboard only when the browser asks the player, and the answer comes
+// later; a code is pasted where the page asks for it instead.
+std::optional<std::string> textOnClipboard(std::string& error) {
+  error = "a page cannot read the browser's clipboard without asking";
+  return std::nullopt;
+}
+
 }  // namespace pelloran
