@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/levelsolver/difficulty_table.h"
 #include "tools/levelsolver/level_likeness.h"
 
 namespace pelloran::levelsolver {
@@ -37,6 +38,17 @@ TEST(LevelLikeness, AShiftedCopyIsTheSameAndAnotherLayoutIsNot) {
   ASSERT_EQ(pairs.size(), 3u);
   EXPECT_EQ(pairs.front().a, 1);
   EXPECT_FLOAT_EQ(pairs.front().likeness, 1.0f);
+}
+
+// The game's own levels: no two are near-copies of each other.
+TEST(LevelLikeness, NoTwoLevelsOfTheGameAreNearCopies) {
+  std::vector<LevelLayout> layouts;
+  for (const int level : levelsInPlayOrder()) {
+    layouts.push_back(readLayout(PELLORAN_CONTENT_DIR, level));
+    ASSERT_TRUE(layouts.back().loaded) << "level " << level;
+  }
+  for (const LikePair& pair : likenessOfEveryPair(layouts))
+    EXPECT_LE(pair.likeness, kMostLikeness) << "levels " << pair.a << " and " << pair.b << " are near-copies";
 }
 
 }  // namespace
