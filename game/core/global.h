@@ -55,7 +55,7 @@ struct Global {
   static int retryCountForLevel(int level);
 
   /// Puts every game static, these and the components', back to its process-start value (tests
-  /// and tools run many levels in one process). The start value is the one written here.
+  /// and tools run many levels in one process): the value its declaration gives it.
   static void resetToStartValues();
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/store/key_value_store.h"
-#include "game/core/global.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_stars.h"
 #include "game/core/levels.h"
