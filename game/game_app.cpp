@@ -198,26 +198,7 @@ void resetGameStatics() {
   LevelWorkshop::resetStatics();
 }
 
-void resetLevelPlayStatics() {
-  Global::resetToStartValues();
-  GameManager::resetStatics();
-  Pig::resetStatics();
-  BirdAnimations::resetStatics();
-  PopUpManager::resetStatics();
-  GamePlayController::resetStatics();
-  LevelBuildup::resetStatics();
-  SkipLvlClick::resetStatics();
-  AudioManager::resetStatics();
-  BGSoundScript::resetStatics();
-  SoundsHandler::resetStatics();
-  SceneLoader::resetStatics();
-  AdScript::resetStatics();
-  ServicesHost::resetStatics();
-  AdScriptEnter::resetStatics();
-  AchievementsLeaderboard::resetStatics();
-  AdScriptExit::resetStatics();
-  MainMenuController::resetStatics();
-}
+void resetLevelPlayStatics() { Global::resetToStartValues(); }
 
 
 namespace {

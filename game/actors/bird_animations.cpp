@@ -12,8 +12,6 @@ void BirdAnimations::reflect(TypeInfo& type) {
   Reflector<BirdAnimations>(type, "BirdAnimations").operation("PlayAnimations", &BirdAnimations::PlayAnimations);
 }
 
-void BirdAnimations::resetStatics() { Instance = Ref<BirdAnimations>(); }
-
 void BirdAnimations::start() {
   Instance = this;
   anims.clear();

@@ -14,8 +14,6 @@ class ParticleSystem;
 class BirdAnimations : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the scene's effect group (tests only).
-  static void resetStatics();
 
   /// The effect group of the current scene, or empty.
   static inline Ref<BirdAnimations> Instance;

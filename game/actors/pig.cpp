@@ -82,8 +82,6 @@ void Pig::reflect(TypeInfo& type) {
       .operation("PlayStarSound", &Pig::PlayStarSound);
 }
 
-void Pig::resetStatics() { gameMngr = Ref<GameManager>(); }
-
 void Pig::start() {
   changeSpriteHealth = health - 30.0f;
   invoke("startSound", kClinkSilenceSeconds);

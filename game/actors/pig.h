@@ -20,8 +20,6 @@ class GameManager;
 class Pig : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the level controller (tests only).
-  static void resetStatics();
 
   /// Plays the breaking sound.
   Ref<AudioSource> audioSource;

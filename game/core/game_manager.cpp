@@ -107,16 +107,6 @@ void GameManager::reflect(TypeInfo& type) {
       .operation("skipRewardVideo", &GameManager::skipRewardVideo);
 }
 
-void GameManager::resetStatics() {
-  gameState = GameState::Start;
-  blackBg2 = Ref<GameObject>();
-  levelup2 = Ref<GameObject>();
-  retry2 = Ref<GameObject>();
-  txt2 = Ref<UILabel>();
-  gameFailedMsg2 = Ref<UILabel>();
-  gameFailed2 = Ref<GameObject>();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Creation and scene start
 

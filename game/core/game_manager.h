@@ -24,8 +24,6 @@ class UILabel;
 class GameManager : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Puts the shared statics back to their start values (tests only).
-  static void resetStatics();
 
   /// The level's state, shared with the camera and the ad orchestration.
   static inline GameState gameState = GameState::Start;

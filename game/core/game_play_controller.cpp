@@ -35,8 +35,6 @@ void GamePlayController::reflect(TypeInfo& type) {
       .operation("GoToMain", &GamePlayController::GoToMain);
 }
 
-void GamePlayController::resetStatics() { count = 0; }
-
 void GamePlayController::awake() { engine().time().targetFrameRate = kFramesPerSecond; }
 
 void GamePlayController::start() {

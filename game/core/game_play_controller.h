@@ -13,8 +13,6 @@ struct TypeInfo;
 class GamePlayController : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Puts the pause counter back to 0 (tests only).
-  static void resetStatics();
 
   /// Pauses counted over the whole process; every third asks for an interstitial.
   static inline int count = 0;

@@ -121,6 +121,27 @@ void GameStatics::restore() const {
   visitStatics([this, &next](auto& field) { field = std::any_cast<std::decay_t<decltype(field)>>(values[next++]); });
 }
 
+namespace {
+
+// Taken during static initialisation, after the statics of every header included above: an
+// inline static defined earlier in this file is initialised before this copy is.
+const GameStatics kStartValues = GameStatics::capture();
+
+}  // namespace
+
+const GameStatics& GameStatics::startValues() { return kStartValues; }
+
+bool GameStatics::operator==(const GameStatics& other) const {
+  std::size_t next = 0;
+  bool same = values.size() == other.values.size();
+  visitStatics([&](const auto& field) {
+    using Field = std::decay_t<decltype(field)>;
+    if (same) same = std::any_cast<const Field&>(values[next]) == std::any_cast<const Field&>(other.values[next]);
+    ++next;
+  });
+  return same;
+}
+
 void GameStatics::dropHandles() {
   visitStatics([](auto& field) {
     using Field = std::decay_t<decltype(field)>;

@@ -1,5 +1,7 @@
 #include "game/core/global.h"
 
+#include "game/core/game_statics.h"
+
 namespace pelloran {
 
 int Global::retryCountForLevel(int level) {
@@ -9,44 +11,6 @@ int Global::retryCountForLevel(int level) {
   return retryCount4;
 }
 
-void Global::resetToStartValues() {
-  currentLevel = 0;
-  target = 0;
-  count = 0;
-  birdCount = 0;
-  TotalbirdCount = 0;
-  botList.clear();
-  brokenBotList.clear();
-  isBottleCollission = false;
-  rewardUsed = false;
-  tutorialDisplaye = false;
-  noOfTries = 0;
-  retryCount = 0;
-  retryCount1 = 3;
-  retryCount2 = 3;
-  retryCount3 = 2;
-  retryCount4 = 2;
-  isSkipActive = false;
-  isContinuePopActive = false;
-  isRewardVidAvail = false;
-  lastAdDisplayTime = 0.0f;
-  AdInterval = 60.0f;
-  AdGap1 = 60.0f;
-  AdGap2 = 55.0f;
-  AdGap3 = 50.0f;
-  AdGap4 = 50.0f;
-  const1 = 30.0f;
-  backFillAdGap = 60.0f;
-  backFillAdGapToContinue = 180.0f;
-  isFirstTime = true;
-  isLaunchAdDisplayed = false;
-  loadedFromServer = false;
-  // Built then moved in: GCC 12 at -O3 reports a false -Wrestrict for assigning a literal here.
-  world = std::string("N");
-  fromLevelSelection = false;
-  GameScript::isGameOver = false;
-  GameScript::isReplay = false;
-  GameScript::sceneName = std::string("LEVEL_SELECT_new");
-}
+void Global::resetToStartValues() { GameStatics::startValues().restore(); }
 
 }  // namespace pelloran

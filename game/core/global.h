@@ -54,7 +54,8 @@ struct Global {
   /// The skip-level threshold that applies to a level (retryCount1…4 by level band).
   static int retryCountForLevel(int level);
 
-  /// Puts every member back to its process-start value (tests run many levels in one process).
+  /// Puts every game static, these and the components', back to its process-start value (tests
+  /// and tools run many levels in one process): the value its declaration gives it.
   static void resetToStartValues();
 };
 

@@ -10,8 +10,6 @@ void LevelBuildup::reflect(TypeInfo& type) {
   Reflector<LevelBuildup>(type, "LevelBuildup").field("effect", &LevelBuildup::effect);
 }
 
-void LevelBuildup::resetStatics() { Instance = Ref<LevelBuildup>(); }
-
 void LevelBuildup::gather(GameObject& object) {
   objs.emplace_back(&object);
   for (const auto& child : object.children())

@@ -16,8 +16,6 @@ struct TypeInfo;
 class LevelBuildup : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the build-up of the last scene (tests only).
-  static void resetStatics();
 
   /// Seconds between two objects appearing.
   static constexpr float kStepSeconds = 0.2f;

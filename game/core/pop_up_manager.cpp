@@ -32,12 +32,6 @@ void PopUpManager::reflect(TypeInfo& type) {
       .operation("watchContinueRewardVideo", &PopUpManager::watchContinueRewardVideo);
 }
 
-void PopUpManager::resetStatics() {
-  skipbtn = Ref<GameObject>();
-  watchVideoPup = Ref<GameObject>();
-  continueVideoPup = Ref<GameObject>();
-}
-
 GameObject* PopUpManager::copyUnderThis(const Ref<GameObject>& original) {
   const GameObject* from = original.get();
   if (!from) return nullptr;

@@ -13,8 +13,6 @@ struct TypeInfo;
 class PopUpManager : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the pop-ups of the last scene (tests only).
-  static void resetStatics();
 
   /// The created skip-level button; empty until created.
   static inline Ref<GameObject> skipbtn;

@@ -9,8 +9,6 @@ void SkipLvlClick::reflect(TypeInfo& type) {
   Reflector<SkipLvlClick>(type, "SkipLvlClick").operation("showWatchVideoPopUp", &SkipLvlClick::showWatchVideoPopUp);
 }
 
-void SkipLvlClick::resetStatics() { skipLevelPopUp = Ref<GameObject>(); }
-
 void SkipLvlClick::showWatchVideoPopUp() {
   const GameObject* original = skipLevelPopUp.get();
   if (!original) return;

@@ -12,8 +12,6 @@ struct TypeInfo;
 class SkipLvlClick : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the template (tests only).
-  static void resetStatics();
 
   /// The pop-up to copy; nothing in the game sets it, so the control shows nothing until then.
   static inline Ref<GameObject> skipLevelPopUp;

@@ -40,8 +40,6 @@ void startUnlessPlaying(const Ref<AudioSource>& source) {
 
 void AudioManager::reflect(TypeInfo& type) { Reflector<AudioManager>(type, "AudioManager"); }
 
-void AudioManager::resetStatics() { Instance = Ref<AudioManager>(); }
-
 AudioSource* AudioManager::soundSource(Engine& engine, Ref<AudioSource> AudioManager::*field) {
   AudioManager* manager = Instance.get();
   if (!manager || engine.store().getInt(kSoundKey) != 1) return nullptr;

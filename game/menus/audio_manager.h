@@ -12,8 +12,6 @@ struct TypeInfo;
 class AudioManager : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the manager in use (tests only).
-  static void resetStatics();
 
   /// The manager in use, or empty.
   static inline Ref<AudioManager> Instance;

@@ -8,8 +8,6 @@ namespace pelloran {
 
 void BGSoundScript::reflect(TypeInfo& type) { Reflector<BGSoundScript>(type, "BGSoundScript"); }
 
-void BGSoundScript::resetStatics() { Instance = Ref<BGSoundScript>(); }
-
 void BGSoundScript::awake() {
   if (Instance && &Instance->gameObject() != &gameObject()) {
     // Switched off at once as well, so the copy's audio never starts.

@@ -10,8 +10,6 @@ namespace pelloran {
 class BGSoundScript : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the kept object (tests only).
-  static void resetStatics();
 
   /// The kept object's component, or empty.
   static inline Ref<BGSoundScript> Instance;

@@ -99,12 +99,6 @@ void MainMenuController::reflect(TypeInfo& type) {
       .operation("quit", &M::quit);
 }
 
-void MainMenuController::resetStatics() {
-  isExitClicked = false;
-  UIComponents2 = {};
-  ExitPanel2 = {};
-}
-
 void MainMenuController::start() { startRoutine(startUp()); }
 
 Routine MainMenuController::startUp() {

@@ -20,7 +20,6 @@ class WebRequest;
 class MainMenuController : public Component {
  public:
   static void reflect(TypeInfo& type);
-  static void resetStatics();
 
   Ref<GameObject> sound;
   Ref<GameObject> mute;

@@ -31,8 +31,6 @@ void SceneLoader::reflect(TypeInfo& type) {
       .operation("HideLoaderImage", &SceneLoader::HideLoaderImage);
 }
 
-void SceneLoader::resetStatics() { Instance = Ref<SceneLoader>(); }
-
 void SceneLoader::awake() {
   Instance = this;
   thisCanvas = gameObject().getComponent<Canvas>();

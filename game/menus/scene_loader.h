@@ -20,8 +20,6 @@ class UIRect;
 class SceneLoader : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the overlay (tests only).
-  static void resetStatics();
 
   /// The overlay last created.
   static inline Ref<SceneLoader> Instance;

@@ -42,12 +42,6 @@ void SoundsHandler::reflect(TypeInfo& type) {
       .operation("DisableSounds", &SoundsHandler::DisableSounds);
 }
 
-void SoundsHandler::resetStatics() {
-  ismutemusic = false;
-  ismutesound = false;
-  Instance = Ref<SoundsHandler>();
-}
-
 void SoundsHandler::awake() {
   // A later handler takes over. The earlier one is let go: every scene that carries a handler
   // would otherwise add one more object kept for the whole process.

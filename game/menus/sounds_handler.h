@@ -13,8 +13,6 @@ namespace pelloran {
 class SoundsHandler : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Clears the mute flags and the instance (tests only).
-  static void resetStatics();
 
   /// Music player.
   Ref<AudioSource> MusicSource;

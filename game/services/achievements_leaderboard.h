@@ -17,8 +17,6 @@ struct TypeInfo;
 class AchievementsLeaderboard : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the live instance (tests only).
-  static void resetStatics() { Instance = Ref<AchievementsLeaderboard>(); }
 
   /// Score added to the stored "Score" by each leaderboard submission.
   static constexpr int kScorePerSubmission = 150;

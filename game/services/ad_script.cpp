@@ -40,14 +40,6 @@ void AdScript::reflect(TypeInfo& type) {
   reflectShared(reflector);
 }
 
-void AdScript::resetStatics() {
-  instance = Ref<AdScript>();
-  rewardLoaded = false;
-  hideSkipRewardBtn = false;
-  continueReward = false;
-  gm = Ref<GameManager>();
-}
-
 GameManager* AdScript::findGameManager(const Engine& engine) { return engine.findObjectOfType<GameManager>(); }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,8 +16,6 @@ class GameManager;
 class AdScript : public AdButtons {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the controller in use and clears the offer flags (tests only).
-  static void resetStatics();
 
   /// The one live controller, or empty.
   static inline Ref<AdScript> instance;

@@ -10,8 +10,6 @@ struct TypeInfo;
 class AdScriptEnter : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the flag (tests only).
-  static void resetStatics() { hasShownAdOneTime = false; }
 
   static inline bool hasShownAdOneTime = false;
 

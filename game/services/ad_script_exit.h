@@ -9,7 +9,6 @@ namespace pelloran {
 class AdScriptExit : public Component {
  public:
   static void reflect(TypeInfo& type);
-  static void resetStatics() { rewardLoaded = false; }
 
   bool hasShownAdOneTime = false;
   static inline bool rewardLoaded = false;

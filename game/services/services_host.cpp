@@ -50,8 +50,6 @@ std::function<void()> storePageOpener(const Engine& engine, const ServicesSettin
 
 void ServicesHost::reflect(TypeInfo& type) { Reflector<ServicesHost>(type, "ServicesHost"); }
 
-void ServicesHost::resetStatics() { instance = Ref<ServicesHost>(); }
-
 ServicesHost::ServicesHost() = default;
 ServicesHost::~ServicesHost() = default;
 

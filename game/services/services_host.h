@@ -37,8 +37,6 @@ struct ServicesSettings {
 class ServicesHost : public Component {
  public:
   static void reflect(TypeInfo& type);
-  /// Forgets the host of the last engine (tests only).
-  static void resetStatics();
 
   /// The live host, made with its object on first use (settings from content/settings.json).
   static ServicesHost& of(Engine& engine);

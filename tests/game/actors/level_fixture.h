@@ -93,11 +93,6 @@ class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Global::resetToStartValues();
-    GameManager::resetStatics();
-    AdScript::resetStatics();
-    PopUpManager::resetStatics();
-    AudioManager::resetStatics();
-    BirdAnimations::resetStatics();
     registerGameComponents();
   }
 

@@ -41,10 +41,6 @@ class ActorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Global::resetToStartValues();
-    GameManager::resetStatics();
-    Pig::resetStatics();
-    AudioManager::resetStatics();
-    SoundsHandler::resetStatics();
     registerGameComponents();
     TypeRegistry::ensure<ContactProbe>();
   }

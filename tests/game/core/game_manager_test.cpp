@@ -168,7 +168,7 @@ TEST_F(GameManagerTest, ResultTimersAfterTheLastBall) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    GameManager::resetStatics();
+    Global::resetToStartValues();
     load(c.level, {"ball1", "ball2"}, false, "RecordingGameManager");
     untilReady();
     shoot();
@@ -235,7 +235,7 @@ TEST_F(GameManagerTest, WorldMusicByLevel) {
                         {222, 1, -1}, {223, 1, 1}, {30, 1, 2}, {7, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " sound " + std::to_string(c.sound));
-    AudioManager::resetStatics();
+    Global::resetToStartValues();
     engine->store().setInt("SOUND", c.sound);
     load(c.level);
     GameObject& holder = engine->createObject("Audio");

@@ -66,14 +66,6 @@ class ResultTest : public ::testing::Test {
   /// Level 2 afresh, with the shared state of a new level.
   void loadLevel2() {
     Global::resetToStartValues();
-    GameManager::resetStatics();
-    AdScript::resetStatics();
-    PopUpManager::resetStatics();
-    AudioManager::resetStatics();
-    SoundsHandler::resetStatics();
-    Pig::resetStatics();
-    BirdAnimations::resetStatics();
-    SkipLvlClick::resetStatics();
     ASSERT_TRUE(engine->loadSceneNow(levelSceneName(2))) << engine->lastSceneError();
     engine.frames(1);
   }

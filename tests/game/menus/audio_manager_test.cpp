@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/store/key_value_store.h"
+#include "game/core/global.h"
 #include "game/core/levels.h"
 #include "game/game_app.h"
 #include "game/menus/audio_manager.h"
@@ -23,7 +24,7 @@ constexpr const char* kLevelScene = R"({"objects": [{"name": "Level"}]})";
 class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AudioManager::resetStatics();
+    Global::resetToStartValues();
     registerGameComponents();
     const std::map<std::string, std::string> scenes{{kMainMenuScene, kManagerScene},
                                                     {kLevelSelectScene, kManagerScene},
@@ -36,7 +37,7 @@ class AudioManagerTest : public ::testing::Test {
       return SceneDocument{it->second, it->first + ".json", {}};
     });
   }
-  void TearDown() override { AudioManager::resetStatics(); }
+  void TearDown() override { Global::resetToStartValues(); }
 
   void setSound(int value) { engine->store().setInt(kSoundKey, value); }
   /// Loads a scene the way the game does (at the end of a frame) and runs its first frame.

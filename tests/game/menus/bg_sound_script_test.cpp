@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "game/core/global.h"
 #include "game/game_app.h"
 #include "game/menus/bg_sound_script.h"
 #include "tests/support/headless_engine.h"
@@ -17,10 +18,10 @@ constexpr const char* kSceneWithKeeper = R"({"objects": [
 class BGSoundScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BGSoundScript::resetStatics();
+    Global::resetToStartValues();
     registerGameComponents();
   }
-  void TearDown() override { BGSoundScript::resetStatics(); }
+  void TearDown() override { Global::resetToStartValues(); }
 
   int keepers() {
     int count = 0;

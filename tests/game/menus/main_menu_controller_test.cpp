@@ -199,7 +199,6 @@ TEST_F(MainMenuTest, TheMuteKeyTurnsTheSoundButtonsToo) {
 
 TEST_F(MainMenuTest, BackKeyClosesTheWorldPanelOrAsksBeforeQuitting) {
   start();
-  MainMenuController::resetStatics();
   (*engine)->input().pressBack();
   engine->frames(2);
   EXPECT_TRUE(shown("Exit Panel"));

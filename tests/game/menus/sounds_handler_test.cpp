@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "game/core/global.h"
 #include "game/game_app.h"
 #include "game/menus/sounds_handler.h"
 #include "tests/support/headless_engine.h"
@@ -27,10 +28,10 @@ std::string handlerScene(const char* handlerExtras) {
 class SoundsHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SoundsHandler::resetStatics();
+    Global::resetToStartValues();
     registerGameComponents();
   }
-  void TearDown() override { SoundsHandler::resetStatics(); }
+  void TearDown() override { Global::resetToStartValues(); }
 
   SoundsHandler& load(const char* extras = "") {
     EXPECT_TRUE(engine->loadSceneFromText("T", handlerScene(extras), "t.json")) << engine->lastSceneError();

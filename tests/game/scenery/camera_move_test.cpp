@@ -16,7 +16,6 @@ class CameraMoveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Global::resetToStartValues();
-    GameManager::resetStatics();
     registerGameComponents();
     ASSERT_TRUE(engine->loadSceneFromText("T", R"({"objects": [
         {"name": "Sling", "components": [{"type": "SlingShot"}]},
@@ -30,7 +29,7 @@ class CameraMoveTest : public ::testing::Test {
     engine.frames(1);
     GameManager::gameState = GameState::Playing;
   }
-  void TearDown() override { GameManager::resetStatics(); }
+  void TearDown() override { Global::resetToStartValues(); }
 
   /// Presses at `from`, then drags by `step` pixels a frame for `frames` frames.
   void drag(Vec2 from, Vec2 step, int frames) {

@@ -32,10 +32,9 @@ class PinchZoomTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Global::resetToStartValues();
-    GameManager::resetStatics();
     registerGameComponents();
   }
-  void TearDown() override { GameManager::resetStatics(); }
+  void TearDown() override { Global::resetToStartValues(); }
 
   void load(const char* zoomComponent) {
     ASSERT_TRUE(engine->loadSceneFromText("T", sceneWith(zoomComponent), "t.json")) << engine->lastSceneError();
