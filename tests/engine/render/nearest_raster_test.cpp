@@ -74,15 +74,21 @@ std::array<int, 3> pixel(const Image& image, int x, int y) {
   return std::array<int, 3>{image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
 }
 
-// Frames until every sprite is drawn from its own raster: the last one.
+// Frames until every sprite is drawn from its own raster and none is still being made (a quick
+// stand-in waits for its sharp raster on a worker, which a loaded machine makes late): the last one.
 Image sharpened(Engine& engine) {
   Image later;
   for (int i = 0; i < 500; ++i) {
     later = engine.renderer().captureFrame();
-    if (engine.renderer().lastFrameStats().fromNearestRaster == 0) break;
+    const Renderer::FrameStats& stats = engine.renderer().lastFrameStats();
+    if (stats.fromNearestRaster == 0 && stats.rastersInTheMaking == 0) {
+      later = engine.renderer().captureFrame();  // one landed during that frame shows in this one
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(engine.renderer().lastFrameStats().fromNearestRaster, 0) << "the right rasters came";
+  EXPECT_EQ(engine.renderer().lastFrameStats().rastersInTheMaking, 0) << "and nothing more is being made";
   return later;
 }
 
