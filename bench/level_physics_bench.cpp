@@ -24,6 +24,7 @@
 #include <system_error>
 
 #include "bench/kept_apart.h"
+#include "engine/core/option_parser.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "game/actors/bird.h"
@@ -68,7 +69,7 @@ void removeFragments(Engine& engine) {
   }
 }
 
-std::optional<std::string> readFile(const char* path) {
+std::optional<std::string> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
@@ -124,21 +125,31 @@ Run play(Engine& engine, const InputScript& input, bool keepFragments) {
 }
 
 int benchMain(int argc, char** argv) {
-  const std::string mode = argc > 3 ? argv[3] : "fragments";
-  const int level = argc > 2 ? std::atoi(argv[1]) : 0;
-  if (argc < 3 || level <= 0 || (mode != "fragments" && mode != "none")) {
-    std::fprintf(stderr, "usage: %s LEVEL RECORDING [fragments|none]\n", argv[0]);
+  int level = 0;
+  bool levelGiven = false;
+  std::string recordingFile;
+  std::string mode = "fragments";
+  OptionParser options("bench_level_physics_bench", "bench_level_physics_bench LEVEL RECORDING [fragments|none]",
+                       "Plays LEVEL from RECORDING and counts the physics steps of each phase; with \"none\"\n"
+                       "every fragment is taken out of the world as it appears.");
+  options.positional("LEVEL", "the level's number", level, 1, 999, levelGiven);
+  options.positional("RECORDING", "the level's input recording", recordingFile, true);
+  options.positional("MODE", "fragments (the default) or none", mode, false);
+  if (const std::optional<int> exitCode = options.parseOrExit(argc, argv)) return *exitCode;
+  // RECORDING is required after LEVEL, so a run without a level has stopped above.
+  if (mode != "fragments" && mode != "none") {
+    std::fprintf(stderr, "bench_level_physics_bench: MODE is fragments or none, not %s\n", mode.c_str());
     return 2;
   }
-  const std::optional<std::string> recording = readFile(argv[2]);
+  const std::optional<std::string> recording = readFile(recordingFile);
   if (!recording) {
-    std::fprintf(stderr, "%s: cannot read the recording\n", argv[2]);
+    std::fprintf(stderr, "%s: cannot read the recording\n", recordingFile.c_str());
     return 2;
   }
   std::string error;
   std::unique_ptr<InputScript> script = InputScript::parse(*recording, error);
   if (!script) {
-    std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
+    std::fprintf(stderr, "%s: %s\n", recordingFile.c_str(), error.c_str());
     return 2;
   }
   const InputScript& input = *script;

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "bench/kept_apart.h"
+#include "engine/core/fnv1a.h"
 #include "engine/engine.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/explodable.h"
@@ -380,9 +381,7 @@ struct BareWorld : b2ContactListener {
   }
 
   static std::uint32_t seed() {
-    std::uint32_t h = 2166136261u;
-    for (char ch : std::string("bottle")) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
-    return h ^ static_cast<std::uint32_t>(kFragments);
+    return fnv1a32("bottle") ^ static_cast<std::uint32_t>(kFragments);
   }
 
   void step() { world.Step(kDt, 8, 3); }

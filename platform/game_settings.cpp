@@ -7,31 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
+
 namespace pelloran {
 
 namespace {
 
 // Settings are flat: deeper nesting is a broken file, refused before anything walks it.
 constexpr int kMaxDepth = 8;
-
-bool tooDeep(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '{' || c == '[') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == '}' || c == ']') --depth;
-  }
-  return false;
-}
 
 void readText(const nlohmann::json& document, const char* key, std::string& out, std::vector<std::string>& problems) {
   const auto found = document.find(key);
@@ -67,7 +50,7 @@ const nlohmann::json* section(const nlohmann::json& document, const char* key, s
 
 GameSettings readGameSettings(std::string_view jsonText, std::vector<std::string>& problems) {
   GameSettings settings;
-  if (tooDeep(jsonText)) {
+  if (lineNestedDeeperThan(jsonText, kMaxDepth) != 0) {
     problems.push_back("settings: nested too deeply; the defaults are used");
     return settings;
   }

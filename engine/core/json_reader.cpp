@@ -4,11 +4,8 @@
 #include <exception>
 
 namespace pelloran {
-namespace {
 
-/// The line of the first bracket nested deeper than the limit, or 0. Counts brackets outside
-/// strings only; the parser judges everything else.
-int lineTooDeep(std::string_view text) {
+int lineNestedDeeperThan(std::string_view text, int maxDepth) {
   int depth = 0;
   int line = 1;
   bool inString = false;
@@ -27,7 +24,7 @@ int lineTooDeep(std::string_view text) {
     if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return line;
+      if (++depth > maxDepth) return line;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -35,10 +32,8 @@ int lineTooDeep(std::string_view text) {
   return 0;
 }
 
-}  // namespace
-
 bool parseJsonDocument(std::string_view text, Json& out, std::string& error) {
-  if (const int line = lineTooDeep(text); line != 0) {
+  if (const int line = lineNestedDeeperThan(text, kMaxJsonDepth); line != 0) {
     error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at line " + std::to_string(line);
     return false;
   }

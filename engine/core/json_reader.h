@@ -22,6 +22,10 @@ constexpr int kMaxJsonDepth = 64;
 /// uses, far below where the physics' sums overflow.
 constexpr double kMaxJsonNumber = 1.0e6;
 
+/// The line of the first array or object nested deeper than `maxDepth` in `text`, or 0. Counts
+/// brackets outside strings only, without parsing, so it is safe on any text.
+int lineNestedDeeperThan(std::string_view text, int maxDepth);
+
 /// Parses a whole document; false with a one-line reason ("nested deeper than …", the parser's
 /// "parse error at line L, column C: …", "number overflow …") when it cannot be used.
 bool parseJsonDocument(std::string_view text, Json& out, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fnv1a.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflector.h"
 #include "engine/engine.h"
@@ -21,9 +22,7 @@ namespace {
 constexpr int kFragmentGroup = -7;
 
 std::uint32_t seedOf(const std::string& name, int count) {
-  std::uint32_t h = 2166136261u;
-  for (char ch : name) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
-  return h ^ static_cast<std::uint32_t>(count);
+  return fnv1a32(name) ^ static_cast<std::uint32_t>(count);
 }
 
 /// The sprite's rectangle in its object's local space, and how a local point maps into it.

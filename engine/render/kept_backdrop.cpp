@@ -73,9 +73,7 @@ bool filesUnchanged(std::string_view& lines) {
     std::string_view rest = lines;
     const auto entry = field(takeLine(rest), "file");
     if (!entry) return true;
-    const std::size_t tab = entry->find('\t');
-    if (tab == std::string_view::npos || fileStamp(std::string(entry->substr(tab + 1))) != entry->substr(0, tab))
-      return false;
+    if (!stampStillHolds(*entry)) return false;
     lines = rest;
   }
 }
@@ -133,7 +131,7 @@ void KeptBackdrop::store(std::uint64_t view, std::span<const std::uint64_t> held
     header += ' ';
     header += hex(digest);
   }
-  for (const std::string& file : files) header += "\nfile " + fileStamp(file) + "\t" + file;
+  for (const std::string& file : files) header += "\nfile " + stampedPath(file);
   header += kPixelsLine;
   std::error_code ignored;
   fs::create_directories(dir, ignored);

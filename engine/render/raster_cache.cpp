@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "engine/core/fnv1a.h"
 #include "engine/core/log.h"
 #include "engine/core/replace_file.h"
 
@@ -29,15 +30,6 @@ constexpr std::size_t kHeaderBytes = kMagic.size() + 2 * sizeof(std::uint32_t);
 constexpr std::uint32_t kMostPixels = 1u << 13;
 constexpr std::string_view kEntrySuffix = ".raster";
 
-std::uint64_t fnv1a(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
 std::size_t pixelBytes(std::uint32_t width, std::uint32_t height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
@@ -49,7 +41,7 @@ RasterCache::RasterCache(Log& logTo, std::string folder, std::uint64_t capBytes)
 
 std::string RasterCache::key(std::string_view svgBytes, int width, int height) {
   std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), "%016llx-%zx-%dx%d", static_cast<unsigned long long>(fnv1a(svgBytes)),
+  std::snprintf(text.data(), text.size(), "%016llx-%zx-%dx%d", static_cast<unsigned long long>(fnv1a64(svgBytes)),
                 svgBytes.size(), width, height);
   return text.data();
 }

@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHeader = "pelloran-fonts 1";
+// Starts each line that names a file the lookup was made from, with its stamp.
+constexpr std::string_view kWatchField = "watch\t";
 // Far more faces than any font collection holds (the CJK one has ten).
 constexpr int kMostFaceIndex = 255;
 // A few dozen watched paths and faces; no larger file is read.
@@ -109,10 +111,9 @@ std::optional<FontSettings> FontSettingsCache::load() const {
   if (!std::getline(in, line) || line != "environment\t" + environmentLine()) return std::nullopt;
   FontSettings settings;
   while (std::getline(in, line)) {
-    const std::vector<std::string> f = fields(line);
-    if (f.size() == 3 && f[0] == "watch") {
-      if (fileStamp(f[2]) != f[1]) return std::nullopt;
-    } else if (std::optional<FontFaceSetting> face = faceFrom(f)) {
+    if (line.starts_with(kWatchField)) {
+      if (!stampStillHolds(std::string_view(line).substr(kWatchField.size()))) return std::nullopt;
+    } else if (std::optional<FontFaceSetting> face = faceFrom(fields(line))) {
       settings.faces.push_back(std::move(*face));
     } else {
       return std::nullopt;
@@ -134,7 +135,7 @@ void FontSettingsCache::store(const FontSettings& settings, const std::vector<st
   out << kHeader << "\nrequest\t" << FontSettings::defaultsRequest() << "\nenvironment\t" << environmentLine() << "\n";
   for (const std::string& path : paths) {
     if (!fitsOnALine(path)) return;
-    out << "watch\t" << fileStamp(path) << "\t" << path << "\n";
+    out << kWatchField << stampedPath(path) << "\n";
   }
   for (const FontFaceSetting& f : settings.faces) {
     for (const std::string* field : {&f.name, &f.script, &f.package, &f.language, &f.regularPath, &f.boldPath})

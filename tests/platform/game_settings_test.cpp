@@ -69,5 +69,16 @@ TEST(GameSettings, BrokenTextGivesTheDefaultsAndOneLine) {
   EXPECT_EQ(problems.size(), 1u);
 }
 
+TEST(GameSettings, AnObjectNestedPastEightLevelsIsRefusedWhole) {
+  const std::string eight = R"({"ads": {"a": {"b": {"c": {"d": {"e": {"f": {"g": 1}}}}}}}})";
+  std::vector<std::string> problems;
+  readGameSettings(eight, problems);
+  for (const std::string& problem : problems) EXPECT_EQ(problem.find("nested"), std::string::npos) << problem;
+  problems.clear();
+  readGameSettings(R"({"privacyPage": "https://a.test/p", "x": [)" + eight + "]}", problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("nested too deeply"), std::string::npos) << problems[0];
+}
+
 }  // namespace
 }  // namespace pelloran

@@ -7,22 +7,9 @@
 
 #include "engine/engine.h"
 #include "engine/register_engine_components.h"
+#include "tests/support/temp_dir.h"
 
 namespace pelloran::testing {
-
-/// A fresh temporary folder, removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return dir; }
-  std::string str() const { return dir.string(); }
-
- private:
-  std::filesystem::path dir;
-};
 
 /// An object by its path from a shown root ("/Canvas/Popup/Title"), shown or hidden itself.
 GameObject* findShownOrHidden(const Engine& engine, std::string_view path);

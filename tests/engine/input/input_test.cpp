@@ -17,16 +17,17 @@
 namespace pelloran::test {
 namespace {
 
-EngineConfig headless() {
+EngineConfig headless(const testing::TempDir& data) {
   EngineConfig c;
   c.headless = true;
   c.quietLog = true;
-  c.dataDir = std::filesystem::temp_directory_path().string();
+  c.dataDir = data.str();
   return c;
 }
 
 TEST(Input, InjectedPointerAndTouchesReadBackFrameByFrame) {
-  Engine engine(headless());
+  const testing::TempDir data;
+  Engine engine(headless(data));
   Input& in = engine.input();
   in.pressPointer(Vec2(100.0f, 200.0f));
   in.beginTouch(3, Vec2(10.0f, 10.0f));
@@ -66,7 +67,8 @@ TEST(Input, InjectedPointerAndTouchesReadBackFrameByFrame) {
 }
 
 TEST(Input, WheelZoomsAsATwoFingerPinchAboutTheScreenCentre) {
-  Engine engine(headless());
+  const testing::TempDir data;
+  Engine engine(headless(data));
   Input& in = engine.input();
   in.inject({InputEvent::Kind::Wheel, Vec2(0.0f), 0, 2.0f});
   engine.runFrame();
@@ -101,7 +103,7 @@ TEST(Input, SessionIsRecordedAsAScriptThatReplaysTheSameInput) {
   const std::string file = (dir.path() / "record.txt").string();
   std::vector<std::string> seen;
   {
-    EngineConfig c = headless();
+    EngineConfig c = headless(dir);
     c.recordFile = file;
     Engine engine(c);
     engine.input().pressPointer(Vec2(10.0f, 20.0f));
@@ -122,7 +124,7 @@ TEST(Input, SessionIsRecordedAsAScriptThatReplaysTheSameInput) {
   EXPECT_EQ(script->events()[1].frame, 2);
   EXPECT_EQ(script->events()[4].frame, 3);
 
-  Engine replay(headless());
+  Engine replay(headless(dir));
   replay.playInput(std::move(script));
   replay.runFrame();
   EXPECT_TRUE(replay.input().pointerDown());
@@ -137,7 +139,8 @@ TEST(Input, SessionIsRecordedAsAScriptThatReplaysTheSameInput) {
 }
 
 TEST(Input, KeyCodesOutsideTheKeysAreIgnored) {
-  Engine engine(headless());
+  const testing::TempDir data;
+  Engine engine(headless(data));
   for (float code : {-1.0f, -1e20f, static_cast<float>(kKeyCodeCount), 1e20f, std::nanf("")})
     engine.input().inject({InputEvent::Kind::Key, Vec2(0.0f), 0, code});
   engine.input().inject({InputEvent::Kind::Key, Vec2(0.0f), 0, 3.0f});
@@ -167,7 +170,8 @@ TEST(Input, KeysStayHeldUntilReleasedAndPadButtonsStandForKeys) {
                         {K::PadPress, K::PadRelease, 7.0f, EngineKey::Left},
                         {K::PadPress, K::PadRelease, 8.0f, EngineKey::Right}};
   for (const Case& c : cases) {
-    Engine engine(headless());
+    const testing::TempDir data;
+    Engine engine(headless(data));
     Input& in = engine.input();
     in.inject({c.press, Vec2(0.0f), 0, c.code});
     engine.runFrame();
@@ -184,7 +188,8 @@ TEST(Input, KeysStayHeldUntilReleasedAndPadButtonsStandForKeys) {
 }
 
 TEST(Input, HeldZoomKeysPinchAsTheWheelDoes) {
-  Engine engine(headless());
+  const testing::TempDir data;
+  Engine engine(headless(data));
   Input& in = engine.input();
   const auto span = [&in] { return glm::length(in.touch(0).position - in.touch(1).position); };
   in.pressKey(EngineKey::ZoomIn);
@@ -206,7 +211,8 @@ TEST(Input, HeldZoomKeysPinchAsTheWheelDoes) {
 }
 
 TEST(Input, TheStickHasADeadZoneAndStaysInRange) {
-  Engine engine(headless());
+  const testing::TempDir data;
+  Engine engine(headless(data));
   Input& in = engine.input();
   const auto stick = [&](int axis, float value) {
     in.inject({InputEvent::Kind::PadStick, Vec2(0.0f), axis, value});
@@ -221,7 +227,8 @@ TEST(Input, TheStickHasADeadZoneAndStaysInRange) {
 }
 
 TEST(Input, PointerWorldPositionGoesThroughTheMainCamera) {
-  Engine engine(headless());
+  const testing::TempDir data;
+  Engine engine(headless(data));
   registerEngineComponents();
   ASSERT_TRUE(engine.loadSceneFromText("T", R"({"objects": [{"name": "Cam", "tag": "MainCamera", "position": [3, 1, -10],
       "components": [{"type": "Camera", "orthographicSize": 5}]}]})", "t.json"));

@@ -4,6 +4,7 @@
 
 #include "engine/core/type_registry.h"
 #include "physics_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace pelloran::test {
 namespace {
@@ -25,11 +26,11 @@ class Teleport : public Component {
   }
 };
 
-EngineConfig blendConfig(bool blend) {
+EngineConfig blendConfig(const testing::TempDir& data, bool blend) {
   EngineConfig c;
   c.headless = true;
   c.quietLog = true;
-  c.dataDir = std::filesystem::temp_directory_path().string();
+  c.dataDir = data.str();
   c.blendPhysicsPoses = blend;
   return c;
 }
@@ -42,7 +43,7 @@ class Spin : public Component {
 
 /// A ball falling from 20 m in 60 Hz frames over 50 Hz steps, shown blended or as stepped.
 struct FallingBall {
-  explicit FallingBall(bool blend) : engine(blendConfig(blend)) {
+  explicit FallingBall(bool blend) : engine(blendConfig(data, blend)) {
     registerEngineComponents();
     TypeRegistry::ensure<PoseProbe>();
     TypeRegistry::ensure<Teleport>();
@@ -54,6 +55,7 @@ struct FallingBall {
     ball->addComponent<CircleCollider2D>().setRadius(0.5f);
     probe = &ball->addComponent<PoseProbe>();
   }
+  testing::TempDir data;
   Engine engine;
   GameObject* ball = nullptr;
   PoseProbe* probe = nullptr;
@@ -113,7 +115,8 @@ TEST(BlendedPosesTest, CodeTurningABodyWhileShownBlendedDoesNotCarryTheBlendedPl
 }
 
 TEST(BlendedPosesTest, ARestingStackFallsAsleepAndStaysAsleepWhileFramesAreBlended) {
-  Engine engine(blendConfig(true));
+  const testing::TempDir data;
+  Engine engine(blendConfig(data, true));
   registerEngineComponents();
   engine.loadSceneFromText("T", R"({"objects": [
     {"name": "Ground", "components": [{"type": "EdgeCollider2D", "points": [[-50, 0], [50, 0]]}]},

@@ -2,29 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/register_engine_components.h"
+#include "tests/support/temp_dir.h"
 
 namespace pelloran::test {
 
 /// A headless engine with an empty scene, and builders for the usual bodies.
 class PhysicsTest : public ::testing::Test {
  protected:
-  PhysicsTest() : engine(makeConfig()) {
+  PhysicsTest() : engine(makeConfig(data)) {
     registerEngineComponents();
     engine.loadSceneFromText("T", R"({"objects": []})", "t.json");
   }
 
-  static EngineConfig makeConfig() {
+  static EngineConfig makeConfig(const testing::TempDir& data) {
     EngineConfig c;
     c.headless = true;
     c.quietLog = true;
-    c.dataDir = std::filesystem::temp_directory_path().string();
+    c.dataDir = data.str();
     return c;
   }
 
@@ -57,6 +56,7 @@ class PhysicsTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.runFrame();
   }
 
+  testing::TempDir data;
   Engine engine;
 };
 

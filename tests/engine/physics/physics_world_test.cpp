@@ -61,7 +61,8 @@ TEST_F(PhysicsTest, BallDroppedOnGroundBouncesAndRestsInTheSameNumberOfSteps) {
   EXPECT_LT(steps, 400);
   EXPECT_NEAR(b.transform().position2D().y, 0.5f, 0.05f) << "rests on the ground";
 
-  Engine again(makeConfig());
+  const testing::TempDir againData;
+  Engine again(makeConfig(againData));
   again.loadSceneFromText("T", R"({"objects": [
     {"name": "Ground", "tag": "ground", "components": [{"type": "EdgeCollider2D", "points": [[-50, 0], [50, 0]]}]},
     {"name": "Ball", "position": [0, 5], "components": [{"type": "Rigidbody2D"},

@@ -15,7 +15,8 @@ struct CameraCase {
 class CameraConversions : public ::testing::TestWithParam<CameraCase> {};
 
 TEST_P(CameraConversions, RoundTripAndMapCornersOfTheView) {
-  const auto content = test::scratchContentDir("camera");
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   auto engine = test::headlessEngine(content);
   const CameraCase c = GetParam();
   Camera& camera = test::addMainCamera(*engine, c.position, c.orthographicSize);

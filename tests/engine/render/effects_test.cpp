@@ -16,10 +16,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class EffectsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine = test::headlessEngine(test::scratchContentDir("effects")); }
+  void SetUp() override { engine = test::headlessEngine(content.path()); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine->runFrame();
   }
+  const test::ScratchContent content;
   std::unique_ptr<Engine> engine;
 };
 

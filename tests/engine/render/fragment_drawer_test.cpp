@@ -22,7 +22,8 @@ int redPixels(const Image& frame) {
 
 // A shattered sprite keeps drawing as its pieces, and stops once they are deleted.
 TEST(FragmentDrawer, DrawsTheShatteredSpriteUntilItsFragmentsAreDeleted) {
-  const auto content = scratchContentDir("fragments");
+  const ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   writeFlatSvg(content, "red.svg", "#ff0000", 200, 200);
   auto engine = headlessEngine(content);
   Camera& camera = addMainCamera(*engine, Vec3(0.0f, 0.0f, -10.0f), 5.0f);

@@ -106,7 +106,8 @@ TEST(GeometryTest, LargeTexturedTrianglesMatchAPlainCopy) {
       {"the far corner of a big picture", 2048, Vec2(40.0f, 20.0f), Vec2(1200.0f, 680.0f), {0.5f, 0.5f, 0.5f, 0.5f}},
       {"a small panel", 256, Vec2(300.0f, 200.0f), Vec2(400.0f, 250.0f), {0.0f, 0.0f, 1.0f, 1.0f}},
   };
-  const auto content = test::scratchContentDir("geometry");
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   auto engine = test::headlessEngine(content);
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,7 +129,8 @@ TEST(GeometryTest, LargeTexturedTrianglesMatchAPlainCopy) {
 // A tiled line's texture coordinates land a rounding error past 1 at some tile ends; the whole
 // line must still be drawn, not refused.
 TEST(GeometryTest, TiledLineDrawsWhereItsTileEndsRoundPastTheTexture) {
-  const auto content = test::scratchContentDir("geometry_line");
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   test::writeFlatSvg(content, "red.svg", "#ff0000", 50, 50);
   auto engine = test::headlessEngine(content);
   test::addMainCamera(*engine, Vec3(0.0f, 0.0f, -10.0f), 5.0f).background = Color{0.0f, 0.0f, 0.0f, 1.0f};
@@ -148,7 +150,7 @@ TEST(GeometryTest, TiledLineDrawsWhereItsTileEndsRoundPastTheTexture) {
   // Both ends of the line and its top (world (-1, 1.8) → pixel (568, 230)) are red.
   const Vec2 points[] = {{-5.3f, -1.35f}, {-1.0f, 1.8f}, {3.0f, 0.17f}};
   for (Vec2 p : points) {
-    SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+    SCOPED_TRACE(::testing::Message() << p.x << ", " << p.y);
     const Color c = frame.pixel(static_cast<int>(640.0f + 72.0f * p.x), static_cast<int>(360.0f - 72.0f * p.y));
     EXPECT_GT(c.r, 0.8f);
     EXPECT_LT(c.g, 0.2f);

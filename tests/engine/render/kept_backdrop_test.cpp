@@ -25,14 +25,9 @@ bool samePicture(const Image& a, const Image& b) { return a.width == b.width && 
 class KeptBackdropTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content = test::scratchContentDir("kept_backdrop");
     test::writeFlatSvg(content, "sky.svg", "#3060c0", 1400, 800);
     test::writeFlatSvg(content, "hill.svg", "#208030", 400, 200);
     test::writeFlatSvg(content, "ball.svg", "#e02020", 50, 50);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(content, ignored);
   }
 
   struct Start {
@@ -96,7 +91,8 @@ class KeptBackdropTest : public ::testing::Test {
 
   fs::path keptFile() const { return content / "cache" / "backdrop.kept"; }
 
-  fs::path content;
+  const test::ScratchContent scratch;
+  const fs::path& content = scratch.path();
   /// How many leading drawables the backdrop of firstFrameOfARun() held: the sky, the hill and
   /// the renderer's (empty) fragments.
   int heldInARun = 0;

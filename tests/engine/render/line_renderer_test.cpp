@@ -11,7 +11,7 @@ namespace {
 class LineRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine = test::headlessEngine(test::scratchContentDir("line"));
+    engine = test::headlessEngine(content.path());
     line = &engine->createObject("Line").addComponent<LineRenderer>();
   }
   void build() { line->buildGeometry(vertices, indices); }
@@ -19,6 +19,7 @@ class LineRendererTest : public ::testing::Test {
   Vec2 pieceU(std::size_t i) const { return Vec2(vertices[4 * i].uv.x, vertices[4 * i + 2].uv.x); }
   float pieceStartX(std::size_t i) const { return 0.5f * (vertices[4 * i].position.x + vertices[4 * i + 1].position.x); }
 
+  const test::ScratchContent content;
   std::unique_ptr<Engine> engine;
   LineRenderer* line = nullptr;
   std::vector<RenderVertex> vertices;

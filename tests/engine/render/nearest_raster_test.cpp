@@ -25,7 +25,6 @@ namespace {
 class NearestRasterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content = test::scratchContentDir("nearest_raster");
     // Striped two pixels a stripe: a raster a quarter the size blurs them, a flat fill would not show it.
     std::ofstream sky(content / "art" / "sky.svg");
     sky << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1400\" height=\"800\" viewBox=\"0 0 1400 800\">"
@@ -34,10 +33,6 @@ class NearestRasterTest : public ::testing::Test {
     sky << "</svg>";
     test::writeFlatSvg(content, "block.svg", "#e02020", 100, 100);
     test::writeFlatSvg(content, "wall.svg", "#20a040", 600, 600);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(content, ignored);
   }
 
   struct Scene {
@@ -64,7 +59,8 @@ class NearestRasterTest : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path content;
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
 };
 
 bool samePicture(const Image& a, const Image& b) { return a.width == b.width && a.height == b.height && a.rgba == b.rgba; }

@@ -25,7 +25,6 @@ class RasterCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     log.setEchoToStderr(false);
-    content = test::scratchContentDir("raster_cache");
     cacheDir = content / "cache";
     test::writeFlatSvg(content, "red.svg", "#ff0000", 100, 100);
     std::ostringstream bytes;
@@ -75,7 +74,8 @@ class RasterCacheTest : public ::testing::Test {
     return image;
   }
 
-  std::filesystem::path content;
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   std::filesystem::path cacheDir;
   std::string svg;
   Log log;

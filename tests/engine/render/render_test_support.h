@@ -7,23 +7,17 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/engine.h"
 #include "engine/register_engine_components.h"
 #include "engine/render/camera.h"
+#include "tests/support/temp_dir.h"
 
 namespace pelloran::test {
 
-/// A content folder of this process alone: tests run in parallel and must not share files.
-inline std::filesystem::path scratchContentDir(const std::string& name) {
-  static int made = 0;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("pelloran_render_" + name + "_" + std::to_string(::getpid()) + "_" +
-                                     std::to_string(made++));
-  std::filesystem::create_directories(dir / "art");
-  return dir;
-}
+/// A scratch content folder with an empty art/ in it, removed with the object.
+struct ScratchContent : testing::TempDir {
+  ScratchContent() { std::filesystem::create_directories(path() / "art"); }
+};
 
 /// Writes an SVG of one flat colour, `w` × `h` SVG pixels, into art/.
 inline void writeFlatSvg(const std::filesystem::path& content, const std::string& file, const char* fill, int w,

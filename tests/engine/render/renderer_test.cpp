@@ -22,7 +22,6 @@ bool isBlue(Color c) { return c.b > 0.9f && c.r < 0.1f && c.g < 0.1f; }
 class RendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    content = test::scratchContentDir("renderer");
     test::writeFlatSvg(content, "red.svg", "#ff0000", 100, 100);
     test::writeFlatSvg(content, "blue.svg", "#0000ff", 100, 100);
     engine = test::headlessEngine(content);
@@ -40,7 +39,8 @@ class RendererTest : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path content;
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   std::unique_ptr<Engine> engine;
   Camera* camera = nullptr;
 };
@@ -253,10 +253,11 @@ std::uint32_t bigEndian32(const unsigned char* p) {
 }
 
 TEST(RenderDemo, HeadlessScreenshotIsAVariedPngOfTheDesignSize) {
+  const test::ScratchContent data;
   EngineConfig c;
   c.headless = true;
   c.quietLog = true;
-  c.dataDir = test::scratchContentDir("demo").string();
+  c.dataDir = data.str();
   registerEngineComponents();
   Engine engine(c);
   ASSERT_TRUE(engine.loadSceneNow("RenderDemo")) << engine.lastSceneError();
@@ -274,7 +275,7 @@ TEST(RenderDemo, HeadlessScreenshotIsAVariedPngOfTheDesignSize) {
   EXPECT_GT(colours.size(), 200u);
   EXPECT_FALSE(engine.log().contains("not found"));
 
-  const std::string file = (test::scratchContentDir("demo") / "shot.png").string();
+  const std::string file = (data.path() / "shot.png").string();
   ASSERT_TRUE(engine.renderer().saveScreenshot(file));
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24] = {};
@@ -294,7 +295,8 @@ namespace {
 TEST(RendererWindow, WindowPathDrawsPresentsAndCapturesOnTheDummyDriver) {
   // SDL's dummy video driver gives a real window and renderer without a display.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  const auto content = test::scratchContentDir("window");
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   test::writeFlatSvg(content, "red.svg", "#ff0000", 100, 100);
   EngineConfig c;
   c.quietLog = true;
@@ -336,7 +338,8 @@ class FirstDrawWatch : public DrawableComponent {
 
 TEST(RendererWindow, AWindowsFirstFrameShowsTheSceneAsItsStartsLeftIt) {
   const testing::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
-  const auto content = test::scratchContentDir("first_frame");
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   EngineConfig c;
   c.quietLog = true;
   c.contentDir = content.string();

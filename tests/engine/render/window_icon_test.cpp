@@ -24,15 +24,14 @@ std::unique_ptr<Engine> windowOn(const std::filesystem::path& content) {
   return std::make_unique<Engine>(c);
 }
 
-class WindowIconTest : public testing::Test {
+class WindowIconTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under Xvfb)";
   }
-  void TearDown() override { std::filesystem::remove_all(content); }
-
-  std::filesystem::path content = test::scratchContentDir("icon");
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
 };
 
 TEST_F(WindowIconTest, TheWindowTakesTheGamesIcon) {

@@ -41,7 +41,7 @@ const WindowStep kSteps[] = {{"design size", 1280, 720}, {"taller", 1000, 800}, 
 
 class WindowedEngine {
  public:
-  explicit WindowedEngine(const char* driver) : content(test::scratchContentDir("window")) {
+  explicit WindowedEngine(const char* driver) {
     ::setenv("SDL_RENDER_DRIVER", driver, 1);  // read when the engine makes its renderer
     EngineConfig c;
     c.quietLog = true;
@@ -52,7 +52,6 @@ class WindowedEngine {
     registerEngineComponents();
     engine = std::make_unique<Engine>(c);
   }
-  ~WindowedEngine() { std::filesystem::remove_all(content); }
 
   // The frame after the window settled, drawn from the kept backdrop: it must be the picture
   // drawn in full, though the window's size (and so the texture's) changed.
@@ -70,7 +69,8 @@ class WindowedEngine {
     return kept;
   }
 
-  std::filesystem::path content;
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   std::unique_ptr<Engine> engine;
 };
 

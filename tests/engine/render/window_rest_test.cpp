@@ -25,7 +25,6 @@ class WindowRestTest : public ::testing::Test {
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (run under Xvfb)";
-    content = test::scratchContentDir("window_rest");
     test::writeFlatSvg(content, "sky.svg", "#3060c0", 1400, 800);
     test::writeFlatSvg(content, "button.svg", "#e0a020", 200, 80);
     EngineConfig c;
@@ -48,8 +47,6 @@ class WindowRestTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(content, ignored);
   }
 
   /// Frames shown while `n` frames run.
@@ -59,7 +56,8 @@ class WindowRestTest : public ::testing::Test {
     return engine->renderer().framesShown() - before;
   }
 
-  std::filesystem::path content;
+  const test::ScratchContent scratch;
+  const std::filesystem::path& content = scratch.path();
   std::unique_ptr<Engine> engine;
   UIImage* image = nullptr;
 };

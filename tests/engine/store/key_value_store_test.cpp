@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "tests/engine/store/faulty_vfs.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace pelloran {
 namespace {
@@ -62,17 +63,7 @@ void saveProgress(const std::string& path, Log& log) {
 
 class KeyValueStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir = fs::temp_directory_path() /
-          ("pelloran-store-test-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir);
-    log.setEchoToStderr(false);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  void SetUp() override { log.setEchoToStderr(false); }
 
   // Inside a folder that does not exist yet, so every test also covers making it.
   std::string file() const { return (dir / "data" / "prefs.sqlite3").string(); }
@@ -121,7 +112,8 @@ class KeyValueStoreTest : public ::testing::Test {
     return store;
   }
 
-  fs::path dir;
+  const testing::TempDir scratch;
+  const fs::path& dir = scratch.path();
   Log log;
 };
 

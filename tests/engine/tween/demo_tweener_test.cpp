@@ -1,25 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/engine.h"
 #include "engine/register_engine_components.h"
+#include "tests/support/temp_dir.h"
 #include "engine/tween/tween_manager.h"
 
 namespace pelloran {
 namespace {
 
-EngineConfig headlessConfig() {
+EngineConfig headlessConfig(const testing::TempDir& data) {
   EngineConfig config;
   config.headless = true;
   config.quietLog = true;
-  config.dataDir = (std::filesystem::temp_directory_path() / "pelloran-tween-demo-test").string();
+  config.dataDir = data.str();
   return config;
 }
 
 TEST(DemoTweener, GlidesBackAndForthAndPulsesWithoutEnd) {
-  Engine engine(headlessConfig());
+  const testing::TempDir data;
+  Engine engine(headlessConfig(data));
   registerEngineComponents();
   ASSERT_TRUE(engine.loadSceneFromText("T", R"({"objects": [
       {"name": "Glider", "position": [-2, -2],
@@ -46,7 +47,8 @@ TEST(DemoTweener, GlidesBackAndForthAndPulsesWithoutEnd) {
 }
 
 TEST(DemoTweener, TheDemoSceneGlidesItsGlider) {
-  Engine engine(headlessConfig());
+  const testing::TempDir data;
+  Engine engine(headlessConfig(data));
   registerEngineComponents();
   ASSERT_TRUE(engine.loadSceneNow("Demo")) << engine.lastSceneError();
   GameObject* glider = engine.find("Glider");

@@ -4,27 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/register_engine_components.h"
+#include "tests/support/temp_dir.h"
 
 namespace pelloran {
 namespace {
 
-EngineConfig headlessConfig() {
+EngineConfig headlessConfig(const testing::TempDir& data) {
   EngineConfig c;
   c.headless = true;
   c.quietLog = true;
-  c.dataDir = (std::filesystem::temp_directory_path() / "pelloran-tween-test").string();
+  c.dataDir = data.str();
   return c;
 }
 
 class TweenTest : public ::testing::Test {
  protected:
-  TweenTest() : engine(headlessConfig()) { registerEngineComponents(); }
+  TweenTest() : engine(headlessConfig(data)) { registerEngineComponents(); }
 
   void frames(int count) {
     for (int i = 0; i < count; ++i) engine.runFrame();
@@ -36,6 +36,7 @@ class TweenTest : public ::testing::Test {
   }
   TweenManager& tweens() { return engine.tweens(); }
 
+  testing::TempDir data;
   Engine engine;
 };
 
@@ -367,7 +368,8 @@ TEST_F(TweenTest, ColourAndAlphaFadeThroughGetterAndSetter) {
 }
 
 std::vector<Vec3> shakePath(int tweensBefore) {
-  Engine engine(headlessConfig());
+  const testing::TempDir data;
+  Engine engine(headlessConfig(data));
   for (int i = 0; i < tweensBefore; ++i)
     engine.tweens().tweenFloat(nullptr, 0.0f, 1.0f, 0.0f, [](float) {});
   GameObject& o = engine.createObject("Shaken");

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/fnv1a.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -57,17 +58,16 @@ void PrintTo(const Outcome& o, std::ostream* out) {
 }
 
 std::uint64_t bodiesHash(Engine& engine) {
-  std::uint64_t hash = 1469598103934665603ull;
-  const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+  Fnv1a64 hash;
   engine.forEachObject([&](GameObject& o) {
     const Rigidbody2D* body = o.getComponent<Rigidbody2D>();
     if (!body) return;
-    for (char c : o.name()) mix(static_cast<unsigned char>(c));
-    mix(std::bit_cast<std::uint32_t>(body->position().x));
-    mix(std::bit_cast<std::uint32_t>(body->position().y));
-    mix(std::bit_cast<std::uint32_t>(body->rotation()));
+    hash.addBytes(o.name());
+    hash.addWord(std::bit_cast<std::uint32_t>(body->position().x));
+    hash.addWord(std::bit_cast<std::uint32_t>(body->position().y));
+    hash.addWord(std::bit_cast<std::uint32_t>(body->rotation()));
   });
-  return hash;
+  return hash.value();
 }
 
 void tap(HeadlessEngine& engine, const char* path) {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/fnv1a.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -72,20 +73,19 @@ class RecordedLevel {
 
   /// A hash of every body's name, position and rotation, bit for bit.
   std::uint64_t bodiesHash() {
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    Fnv1a64 hash;
     int bodies = 0;
     engine->forEachObject([&](GameObject& o) {
       if (!o.getComponent<Rigidbody2D>()) return;
       ++bodies;
-      for (char c : o.name()) mix(static_cast<unsigned char>(c));
+      hash.addBytes(o.name());
       const Vec3 p = o.transform().worldPosition();
-      mix(std::bit_cast<std::uint32_t>(p.x));
-      mix(std::bit_cast<std::uint32_t>(p.y));
-      mix(std::bit_cast<std::uint32_t>(o.transform().angleZDegrees()));
+      hash.addWord(std::bit_cast<std::uint32_t>(p.x));
+      hash.addWord(std::bit_cast<std::uint32_t>(p.y));
+      hash.addWord(std::bit_cast<std::uint32_t>(o.transform().angleZDegrees()));
     });
     EXPECT_GT(bodies, 3);
-    return hash;
+    return hash.value();
   }
 
  private:

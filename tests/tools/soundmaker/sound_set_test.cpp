@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <string>
 
+#include "tests/support/temp_dir.h"
 #include "tests/tools/soundmaker/wav_reader.h"
 
 namespace pelloran::soundmaker {
@@ -20,12 +20,8 @@ fs::path committedDir() { return fs::path(PELLORAN_TEST_DATA_DIR) / ".." / "cont
 // The committed sounds are the tool's output: a change to the synthesis that is not followed by
 // running the tool (or a platform that renders different bits) shows up here.
 TEST(SoundSet, RegeneratedFilesAreByteIdenticalToTheCommittedOnes) {
-  // A fresh folder of our own: two builds' test runs at once must not share one.
-  std::random_device entropy;
-  const fs::path dir =
-      fs::path(::testing::TempDir()) /
-      ("pelloran_soundmaker_" + std::to_string(entropy()) + std::to_string(entropy()));
-  ASSERT_TRUE(fs::create_directories(dir)) << dir;
+  const pelloran::testing::TempDir scratch;
+  const fs::path& dir = scratch.path();
   std::string error;
   ASSERT_TRUE(writeSoundSet(dir, error)) << error;
   for (const SoundInfo& info : soundList()) {
@@ -39,7 +35,6 @@ TEST(SoundSet, RegeneratedFilesAreByteIdenticalToTheCommittedOnes) {
   const std::string variants(kVariantsFile);
   EXPECT_TRUE(testing::readBytes(dir / variants) == testing::readBytes(committedDir() / variants))
       << variants << " differs from content/sounds: run soundmaker";
-  fs::remove_all(dir);
 }
 
 TEST(SoundSet, ContentHoldsExactlyTheListedSoundsWithinTheSizeBudget) {
