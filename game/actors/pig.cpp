@@ -141,7 +141,8 @@ void Pig::groundContact() {
   ++Global::count;
   Global::isBottleCollission = true;
   Global::botList.push_back(self);
-  if (Global::count >= Global::target && gameOverPanel && !shown(gameOverPanel)) levelCleared(sound);
+  if (Global::count >= Global::target && !levelLostInWater() && gameOverPanel && !shown(gameOverPanel))
+    levelCleared(sound);
   if (_explodable) invoke("explodebottle", kShatterDelay);
 }
 
@@ -216,12 +217,19 @@ void Pig::onTriggerEnter(const Collider& other) {
   if (other.gameObject().compareTag("water")) fellIntoWater();
 }
 
+bool Pig::levelLostInWater() const {
+  const GameManager* manager = gameMngr.get();
+  return manager && manager->failedInWater;
+}
+
 void Pig::fellIntoWater() {
   if (UILabel* message = GameManager::gameFailedMsg2.get()) {
     const CatalogueLanguage language = playerLanguage(engine().config().language);
     message->setText(std::string(levelFailedText(language)));
   }
-  if (!GameManager::gameFailed2 || shown(GameManager::gameFailed2)) return;
+  if (!GameManager::gameFailed2) return;
+  if (GameManager* manager = gameMngr.get()) manager->failedInWater = true;
+  if (shown(GameManager::gameFailed2)) return;
   show(GameManager::gameFailed2);
   show(star0);
   if (AudioSource* s = AudioManager::soundSource(engine(), &AudioManager::LevFail)) s->play();

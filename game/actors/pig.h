@@ -70,6 +70,8 @@ class Pig : public Component {
   void clink();
   void ballHit();
   void fellIntoWater();
+  /// A bottle of this level fell into water: it stays lost whatever falls after.
+  bool levelLostInWater() const;
 
   Ref<Explodable> _explodable;
   /// Clinks played so far; starts above the limit so the gate stays shut until startSound.

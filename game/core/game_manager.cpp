@@ -459,7 +459,8 @@ void GameManager::AnimateCameraToStartPosition() {
   CameraFollow* follow = cameraFollow.get();
   if (!follow) return;
   const float duration = cameraReturnDuration();
-  if (Global::count >= target && gameOverPanel && !showing(gameOverPanel)) levelClearedAtCameraReturn();
+  if (Global::count >= target && !failedInWater && gameOverPanel && !showing(gameOverPanel))
+    levelClearedAtCameraReturn();
   const Ref<GameManager> self(this);
   engine()
       .tweens()
@@ -546,6 +547,7 @@ void GameManager::checkResult() {
     showFailedPanel();
     return;
   }
+  if (failedInWater) return;
   if (!gameOverPanel || !blackBg || !pauseBtn || !replayBtn || !txt) return;
   // A falling bottle or the returning camera may have cleared the level already; that clear
   // was the one the game service heard of.

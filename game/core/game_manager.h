@@ -54,6 +54,8 @@ class GameManager : public Component {
   int target = 0;
   /// This scene's level number.
   int currentLevel = 0;
+  /// A bottle fell into water: the level is lost, and no later bottle may clear it.
+  bool failedInWater = false;
   /// False for a level played from the workshop: its result earns no stars of the campaign.
   bool campaign = true;
   std::vector<Ref<GameObject>> bricks;

@@ -52,6 +52,7 @@ LevelRun::LevelRun(int level, const std::string& contentDir, std::shared_ptr<Tem
   sceneLoaded = game->loadSceneNow(levelSceneName(level));
   loadError = game->lastSceneError();
   if (!sceneLoaded) return;
+  controller = Ref<GameManager>(game->findObjectOfType<GameManager>());
   for (GameObject* bottle : game->findObjectsWithTag("Pig")) {
     bottles.emplace_back(bottle);
     bottleStarts.push_back(bottle->transform().position2D());
@@ -93,8 +94,13 @@ bool LevelRun::ballReady() const {
   return collider && collider->enabled();
 }
 
+bool LevelRun::lostInWater() const {
+  const GameManager* level = controller.get();
+  return level && level->failedInWater;
+}
+
 bool LevelRun::levelOver() const {
-  return Global::count >= Global::target || GameManager::gameState == GameState::Lost ||
+  return lostInWater() || Global::count >= Global::target || GameManager::gameState == GameState::Lost ||
          GameManager::gameState == GameState::Won;
 }
 
@@ -132,6 +138,7 @@ ShotEnd LevelRun::throwBall(const Shot& shot, const ThrowTiming& timing) {
 
 ShotEnd LevelRun::untilShotOver(long frameLimit) {
   for (long i = 0; i < frameLimit; ++i) {
+    if (lostInWater()) return ShotEnd::Lost;
     if (Global::count >= Global::target) return ShotEnd::Cleared;
     if (GameManager::gameState == GameState::Lost || GameManager::gameState == GameState::Won) return ShotEnd::Lost;
     if (ballReady()) return ShotEnd::NextBall;

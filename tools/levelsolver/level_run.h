@@ -10,6 +10,7 @@
 #include "engine/core/template_cache.h"
 #include "engine/engine.h"
 #include "game/actors/slingshot.h"
+#include "game/core/game_manager.h"
 #include "tools/levelsolver/recording.h"
 #include "tools/levelsolver/shot.h"
 
@@ -90,12 +91,15 @@ class LevelRun {
   SlingShot* slingshot() const;
   bool ballReady() const;
   bool levelOver() const;
+  /// A bottle fell into water: the level is lost, whatever falls after.
+  bool lostInWater() const;
 
   std::unique_ptr<Engine> game;
   Recording played;
   bool sceneLoaded = false;
   std::string loadError;
   mutable Ref<SlingShot> slingshotFound;
+  Ref<GameManager> controller;
   Ref<GameObject> lastThrown;
   std::vector<Ref<GameObject>> bottles;
   std::vector<Vec2> bottleStarts;

@@ -43,16 +43,30 @@ std::string levelScene(const std::string& extra) {
          extra + "]}";
 }
 
-/// A mug whose panels are those of levelScene, dropped from `height` above y = 0.
-std::string mug(float height, const std::string& body = R"({"type": "Rigidbody2D"})") {
-  return R"(,{"template": "bottles/mug", "name": "Mug", "position": [0, )" + std::to_string(0.33f + height) +
-         R"(], "components": [)" + body + R"(, {"type": "Pig",
+const char* const kFallingBody = R"({"type": "Rigidbody2D"})";
+
+/// A mug whose panels are those of levelScene, dropped from `height` above y = 0 at `x`.
+std::string mugAt(float x, float height, const std::string& body = kFallingBody) {
+  return R"(,{"template": "bottles/mug", "name": "Mug", "position": [)" + std::to_string(x) + ", " +
+         std::to_string(0.33f + height) + R"(], "components": [)" + body + R"(, {"type": "Pig",
       "gameOverPanel": "/UI/Cleared", "pauseBtn": "/UI/Pause", "replayBtn": "/UI/Replay",
       "star0": "/UI/Star0", "stars": ["/UI/StarA", "/UI/StarB", "/UI/StarC"]}]})";
 }
 
+std::string mug(float height, const std::string& body = kFallingBody) { return mugAt(0.0f, height, body); }
+
 const char* const kGround =
     R"(,{"name": "Ground", "tag": "ground", "components": [{"type": "EdgeCollider2D", "points": [[-50, 0], [50, 0]]}]})";
+
+/// A pond under x = 0 and a level controller with the panels of levelScene; `fields` adds to its own.
+std::string pondAndController(int level, const std::string& fields = "") {
+  return R"(,{"template": "Water", "position": [0, -1]},
+    {"name": "Controller", "components": [{"type": "GameManager", "currentLevel": )" +
+         std::to_string(level) + R"(, "target": 1, )" + fields + R"(
+      "blackBg": "/UI/BlackBg", "failMenu": "/UI/FailMenu", "failRetry": "/UI/FailRetry",
+      "gameFailed": "/UI/Failed", "gameFailedMsg": "/UI/FailMsg", "txt": "/UI/Title",
+      "levelNo": "/UI/LevelNo", "levelNoFail": "/UI/LevelNo", "retry": "/UI/Retry", "levelup": "/UI/LevelUp"}]})";
+}
 
 class PigTest : public ActorsTest {
  protected:
@@ -288,12 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PigStarsTest,
 
 TEST_F(PigTest, WaterFailsTheLevelEvenAfterTheTargetWasReached) {
   soundOn();
-  load(levelScene(R"(,{"template": "Water", "position": [0, -1]},
-    {"name": "Controller", "components": [{"type": "GameManager", "currentLevel": 1, "target": 1,
-      "blackBg": "/UI/BlackBg", "failMenu": "/UI/FailMenu", "failRetry": "/UI/FailRetry",
-      "gameFailed": "/UI/Failed", "gameFailedMsg": "/UI/FailMsg", "txt": "/UI/Title",
-      "levelNo": "/UI/LevelNo", "levelNoFail": "/UI/LevelNo", "retry": "/UI/Retry", "levelup": "/UI/LevelUp"}]})" +
-                  mug(0.0f)));
+  load(levelScene(pondAndController(1) + mug(0.0f)));
   Global::count = 1;
   ui("Cleared").setActive(true);
   engine.seconds(2.0f);
@@ -310,6 +319,32 @@ TEST_F(PigTest, WaterFailsTheLevelEvenAfterTheTargetWasReached) {
   EXPECT_NEAR(engine->audio().musicGain(), AudioSystem::kDuckGain, 1e-6f)
       << "the music makes room for the level-failed jingle";
   EXPECT_EQ(Global::count, 1) << "water counts nothing";
+}
+
+TEST_F(PigTest, ABottleDownAfterTheLevelFailedInWaterDoesNotClearIt) {
+  soundOn();
+  const int level = 7;
+  const char* const bank =
+      R"(,{"name": "Bank", "tag": "ground", "components": [{"type": "EdgeCollider2D", "points": [[6, 0], [50, 0]]}]})";
+  // The first mug drops into the pond; the second lands on the bank a moment later.
+  load(levelScene(pondAndController(level, R"("gameOverPanel": "/UI/Cleared", "pauseBtn": "/UI/Pause",
+      "replayBtn": "/UI/Replay", "star0": "/UI/Star0", "star3": "/UI/StarC",)") +
+                  bank + mugAt(0.0f, 0.0f) + mugAt(10.0f, 4.0f)));
+  Global::TotalbirdCount = 3;
+  Global::birdCount = 1;  // a clear now would earn three stars
+  engine.seconds(2.0f);
+  ASSERT_TRUE(ui("Failed").activeSelf()) << "the first mug fell into the pond";
+  ASSERT_EQ(Global::count, 1) << "the second mug reached the ground, and with it the target";
+  EXPECT_FALSE(ui("Cleared").activeSelf());
+  EXPECT_FALSE(AudioManager::Instance->LevClear->isPlaying());
+  for (const char* star : {"StarA", "StarB", "StarC"}) EXPECT_FALSE(ui(star).activeSelf()) << star;
+  GameManager* controller = engine->findObjectOfType<GameManager>();
+  ASSERT_NE(controller, nullptr);
+  controller->checkResult();  // as the timer after the last shot calls it
+  EXPECT_FALSE(ui("Cleared").activeSelf()) << "the controller's result check keeps it lost";
+  EXPECT_FALSE(ui("StarC").activeSelf());
+  EXPECT_TRUE(ui("Failed").activeSelf());
+  EXPECT_EQ(engine->store().getInt(levelStarsKey(level)), 0) << "no stars stored";
 }
 
 TEST_F(PigTest, BottlesOfALevelFileClearItWithTheControllersPanels) {
