@@ -14,7 +14,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/levels.h"
 #include "game/core/progress_file.h"
-#include "game/workshop/level_workshop.h"
+#include "game/workshop/my_levels.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -46,6 +46,7 @@ TEST_F(ProgressFile, ExportedProgressImportsIntoAnotherStoreWithoutLoweringAnyth
   from->setInt(kSoundKey, 1);
   const std::string built =
       R"({"balls":2,"bottles":[{"kind":"mug","position":[9.0,-2.25],"rotation":0.0}],"level":26,"pieces":[],"target":1,"world":"S"})";
+  // Kept as a store from before the list of my levels kept it.
   from->setString(kWorkshopLevelKey, built);
   const std::string file = (dir.path() / "progress.json").string();
   std::string error;
@@ -60,7 +61,8 @@ TEST_F(ProgressFile, ExportedProgressImportsIntoAnotherStoreWithoutLoweringAnyth
   EXPECT_EQ(to->getInt(levelStarsKey(25)), 1);
   EXPECT_FALSE(to->hasKey(levelStarsKey(2)));
   EXPECT_FALSE(to->hasKey(kSoundKey)) << "settings are not progress";
-  EXPECT_EQ(to->getString(kWorkshopLevelKey), built) << "the builder's level goes with the progress";
+  std::string dropped;
+  EXPECT_EQ(MyLevels::read(*to, dropped).level(0).levelText(), built) << "the builder's level goes with the progress";
   const std::string exported = exportProgress(*to);
   for (const char* line : {"\"1\": 3", "\"113\": 3", "\"25\": 1", "\"progress\": 1"})
     EXPECT_NE(exported.find(line), std::string::npos) << exported;
