@@ -8,37 +8,20 @@
 #include "engine/ui/ui_label.h"
 #include "game/core/levels.h"
 #include "game/core/progress_file.h"
-#include "game/game_app.h"
 #include "game/workshop/level_workshop.h"
 #include "game/workshop/my_levels.h"
-#include "tests/support/headless_engine.h"
+#include "tests/game/workshop/workshop_fixture.h"
 
 namespace pelloran {
 namespace {
 
-class MyLevelsTest : public ::testing::Test {
+class MyLevelsTest : public testing::WorkshopFixture {
  protected:
-  void SetUp() override {
-    resetGameStatics();
-    prepareGame(*engine);
-    openWorkshop(engine);
-  }
-  void TearDown() override { resetGameStatics(); }
-
+  /// The workshop opened as the game does, its kept levels read.
   static void openWorkshop(testing::HeadlessEngine& e) {
     ASSERT_TRUE(e->loadSceneNow(kWorkshopScene)) << e->lastSceneError();
     e.frames(3);
   }
-  void tap(EngineKey key) {
-    engine->input().pressKey(key);
-    engine.frames(1);
-    engine->input().releaseKey(key);
-    engine.frames(1);
-  }
-  void keys(std::initializer_list<EngineKey> list) {
-    for (EngineKey key : list) tap(key);
-  }
-  static const WorkshopLevel& level() { return LevelWorkshop::session().level; }
   static const MyLevels& mine() { return LevelWorkshop::session().mine; }
   std::string countShown() {
     GameObject* label = engine->find("Canvas/MyLevels/Count");
@@ -65,7 +48,6 @@ class MyLevelsTest : public ::testing::Test {
     openWorkshop(engine);
   }
 
-  testing::HeadlessEngine engine;
 };
 
 TEST_F(MyLevelsTest, ThreeLevelsAreKeptAndEachOpensAgain) {
@@ -112,13 +94,7 @@ TEST_F(MyLevelsTest, DeletingALevelOpensItsNeighbourAndTheLastGivesWayToAnEmptyO
 }
 
 TEST_F(MyLevelsTest, TheMouseMakesAndOpensLevelsWithTheIcons) {
-  // The strip's buttons, in design pixels from the bottom left (the window's own 1280 × 720).
-  const auto click = [this](Vec2 at) {
-    engine->input().pressPointer(at);
-    engine.frames(1);
-    engine->input().releasePointer(at);
-    engine.frames(1);
-  };
+  // The strip's buttons, from the window's middle (its own 1280 × 720).
   const Vec2 previous(640.0f - 400.0f - 180.0f, 360.0f + 60.0f);
   const Vec2 create(640.0f - 400.0f + 90.0f, 360.0f + 60.0f);
   const Vec2 remove(640.0f - 400.0f + 200.0f, 360.0f + 60.0f);
