@@ -17,8 +17,9 @@ namespace pelloran {
 namespace {
 
 constexpr int kProgressVersion = 1;
-// Every level with its stars takes a few kilobytes; a larger file is no progress of ours.
-constexpr std::size_t kMostProgressBytes = std::size_t{1} << 20;
+// Every level with its stars takes a few kilobytes and my levels at their fullest (50 of 200
+// pieces each) under 2 MB as exported; a larger file is no progress of ours.
+constexpr std::size_t kMostProgressBytes = std::size_t{4} << 20;
 constexpr World kWorlds[] = {World::Forest, World::Desert, World::Snow};
 
 /// The level a key of "stars" names: plain digits of a level of the game.
