@@ -154,11 +154,27 @@ void LevelWorkshop::PreviousLevel() {
 }
 
 void LevelWorkshop::DeleteLevel() {
+  const float now = engine().time().unscaledTime;
+  // A level is lost for good: the bin asks for a second press first.
+  if (deleteMarkedAt < 0.0f) {
+    deleteMarkedAt = now;
+    showDeleteMark();
+    return;
+  }
+  deleteMarkedAt = -1.0f;
+  showDeleteMark();
   session().mine.removeOpen();
   openKept();
 }
 
+void LevelWorkshop::showDeleteMark() {
+  if (deleteMarkedAt >= 0.0f && engine().time().unscaledTime - deleteMarkedAt > kDeleteWindow) deleteMarkedAt = -1.0f;
+  if (GameObject* bin = engine().find("Canvas/MyLevels/Delete"))
+    if (UIImage* image = bin->getComponent<UIImage>()) image->color = deleteMarkedAt >= 0.0f ? kMovingTint : kPlainTint;
+}
+
 void LevelWorkshop::update() {
+  if (deleteMarkedAt >= 0.0f) showDeleteMark();
   readKeys();
   readTouches();
   readPointer();

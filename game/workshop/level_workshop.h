@@ -81,7 +81,9 @@ class LevelWorkshop : public Component {
   void NewLevel();
   void NextLevel();
   void PreviousLevel();
+  /// The first press marks the bin; a second within kDeleteWindow seconds deletes.
   void DeleteLevel();
+  static constexpr float kDeleteWindow = 3.0f;
   void Play();
   void Leave();
   /// Plays the solver's clearing play of the level for the builder to watch; only when proven.
@@ -104,6 +106,8 @@ class LevelWorkshop : public Component {
   void keep();
   /// Shows the level `mine` has open, in its world's look; its undo starts afresh.
   void openKept();
+  /// The bin as marked or not, the mark dropped once its time is up.
+  void showDeleteMark();
   void readKeys();
   /// Two fingers: pinch to zoom, move together to pan.
   void readTouches();
@@ -129,6 +133,8 @@ class LevelWorkshop : public Component {
   /// What the proof showed when last drawn, to redraw it only when it changes.
   std::optional<LevelProof::State> shownState;
   float shownShare = -1.0f;
+  /// When the bin was first pressed, on the unscaled clock; below zero when it is not marked.
+  float deleteMarkedAt = -1.0f;
 };
 
 }  // namespace pelloran

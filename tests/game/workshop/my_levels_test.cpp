@@ -79,6 +79,12 @@ TEST_F(MyLevelsTest, ThreeLevelsAreKeptAndEachOpensAgain) {
 TEST_F(MyLevelsTest, DeletingALevelOpensItsNeighbourAndTheLastGivesWayToAnEmptyOne) {
   const std::vector<std::string> built = buildThree();
   keys({EngineKey::PreviousLevel, EngineKey::DeleteLevel});
+  EXPECT_EQ(mine().count(), 3) << "one press only marks the bin";
+  // The mark lapses: a press after its time marks it again.
+  engine.frames(static_cast<int>(LevelWorkshop::kDeleteWindow * 60.0f) + 10);
+  keys({EngineKey::DeleteLevel});
+  EXPECT_EQ(mine().count(), 3);
+  keys({EngineKey::DeleteLevel});
   engine.frames(1);
   EXPECT_EQ(mine().count(), 2);
   EXPECT_EQ(level().levelText(), built[2]) << "the one after the deleted one opens";
@@ -86,7 +92,7 @@ TEST_F(MyLevelsTest, DeletingALevelOpensItsNeighbourAndTheLastGivesWayToAnEmptyO
   ASSERT_EQ(mine().count(), 2);
   EXPECT_EQ(mine().level(0).levelText(), built[0]);
   EXPECT_EQ(mine().level(1).levelText(), built[2]);
-  keys({EngineKey::DeleteLevel, EngineKey::DeleteLevel});
+  keys({EngineKey::DeleteLevel, EngineKey::DeleteLevel, EngineKey::DeleteLevel, EngineKey::DeleteLevel});
   engine.frames(1);
   EXPECT_EQ(mine().count(), 1);
   EXPECT_TRUE(level().pieces().empty());
@@ -105,6 +111,11 @@ TEST_F(MyLevelsTest, TheMouseMakesAndOpensLevelsWithTheIcons) {
   EXPECT_TRUE(level().pieces().empty());
   click(previous);
   EXPECT_EQ(level().levelText(), first);
+  click(remove);
+  EXPECT_EQ(mine().count(), 2);
+  GameObject* bin = engine->find("Canvas/MyLevels/Delete");
+  ASSERT_NE(bin, nullptr);
+  EXPECT_NE(bin->getComponent<UIImage>()->color, (Color{1.0f, 1.0f, 1.0f, 1.0f})) << "the bin is marked";
   click(remove);
   EXPECT_EQ(mine().count(), 1);
   EXPECT_TRUE(level().pieces().empty());
