@@ -20,8 +20,14 @@ MyLevels MyLevels::read(const KeyValueStore& store, std::string& dropped) {
   if (!kept.empty()) {
     Json list;
     std::string error;
-    if (!parseJsonDocument(kept, list, error)) dropped = "the list: " + error;
-    else dropped = readJson(list, read);
+    if (!parseJsonDocument(kept, list, error) || !list.is_array()) dropped = "the list: " + (error.empty() ? "not a list" : error);
+    else
+      // One level that no longer reads costs only itself.
+      for (std::size_t i = 0; i < list.size() && read.size() < static_cast<std::size_t>(kMostLevels); ++i)
+        if (std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(list[i].dump(), error))
+          read.push_back(std::move(*level));
+        else
+          dropped += (dropped.empty() ? "level " : "; level ") + std::to_string(i + 1) + ": " + error;
   } else if (const std::string old = store.getString(kWorkshopLevelKey); !old.empty()) {
     std::string error;
     if (std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(old, error)) read.push_back(std::move(*level));

@@ -169,6 +169,19 @@ TEST_F(MyLevelsTest, AnOldProgressFileWithOneLevelStillImports) {
   EXPECT_EQ(level().pieces()[0].kind, "mug");
 }
 
+TEST_F(MyLevelsTest, AKeptLevelThatNoLongerReadsCostsOnlyItself) {
+  const std::vector<std::string> built = buildThree();
+  keys({EngineKey::Back, EngineKey::Back});
+  Json kept = Json::parse(engine->store().getString(kMyLevelsKey));
+  kept[1]["pieces"][0]["kind"] = "no_such_piece";
+  engine->store().setString(kMyLevelsKey, kept.dump());
+  LevelWorkshop::resetStatics();
+  openWorkshop(engine);
+  ASSERT_EQ(mine().count(), 2);
+  EXPECT_EQ(mine().level(0).levelText(), built[0]);
+  EXPECT_EQ(mine().level(1).levelText(), built[2]);
+}
+
 TEST_F(MyLevelsTest, AnImportThatWouldOverfillTheListIsRefusedWhole) {
   for (int i = 1; i < MyLevels::kMostLevels; ++i) tap(EngineKey::NewLevel);
   tap(EngineKey::Confirm);
