@@ -5,12 +5,6 @@
 #include "engine/store/key_value_store.h"
 
 namespace pelloran {
-namespace {
-
-bool sameLevel(const WorkshopLevel& a, const WorkshopLevel& b) { return a.levelText() == b.levelText(); }
-
-}  // namespace
-
 MyLevels::MyLevels() : levels(1) {}
 
 MyLevels MyLevels::read(const KeyValueStore& store, std::string& dropped) {
@@ -81,12 +75,15 @@ std::string MyLevels::readJson(const Json& list, std::vector<WorkshopLevel>& out
 }
 
 bool MyLevels::addAll(const std::vector<WorkshopLevel>& imported, std::string& error) {
+  // Compared by their texts, each written once.
+  std::vector<std::string> known;
+  for (const WorkshopLevel& level : levels) known.push_back(level.levelText());
   std::vector<WorkshopLevel> fresh;
-  for (const WorkshopLevel& level : imported) {
-    const auto known = [&level](const WorkshopLevel& k) { return sameLevel(k, level); };
-    if (std::none_of(levels.begin(), levels.end(), known) && std::none_of(fresh.begin(), fresh.end(), known))
+  for (const WorkshopLevel& level : imported)
+    if (std::string text = level.levelText(); std::find(known.begin(), known.end(), text) == known.end()) {
+      known.push_back(std::move(text));
       fresh.push_back(level);
-  }
+    }
   // An untouched empty level gives its place to what comes in.
   const bool onlyEmpty = count() == 1 && levels.front().pieces().empty() && !fresh.empty();
   const int room = kMostLevels - (onlyEmpty ? 0 : count());
