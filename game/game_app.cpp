@@ -88,6 +88,7 @@
 #include "game/text/localizatio_watch_to_continue.h"
 #include "game/text/text_localization.h"
 #include "game/workshop/level_workshop.h"
+#include "game/workshop/my_levels.h"
 #include "game/workshop/open_workshop.h"
 #include "game/workshop/shared_level.h"
 #include "game/workshop/workshop_scene_source.h"
@@ -216,7 +217,7 @@ int moveProgress(const EngineConfig& config) {
   return done ? 0 : 1;
 }
 
-/// --import-level: a shared level's file checked and kept as the workshop's level; 0 when done.
+/// --import-level: a shared level's file checked and added to my levels, open; 0 when done.
 int importLevel(const EngineConfig& config) {
   EngineConfig quiet = config;
   quiet.headless = true;
@@ -227,7 +228,14 @@ int importLevel(const EngineConfig& config) {
     engine.log().line("ERROR: level: " + config.importLevelFile + ": " + error);
     return 1;
   }
-  engine.store().setString(kWorkshopLevelKey, shared->level.levelText());
+  std::string dropped;
+  MyLevels mine = MyLevels::read(engine.store(), dropped);
+  if (!mine.add(shared->level)) {
+    engine.log().line("ERROR: level: " + config.importLevelFile + ": my levels are full (" +
+                      std::to_string(MyLevels::kMostLevels) + "): delete one in the workshop first");
+    return 1;
+  }
+  mine.write(engine.store());
   return 0;
 }
 

@@ -46,10 +46,12 @@ enum class EngineKey {
   ReplayShot = 14,
   // The level workshop's editing keys.
   Undo = 15, Redo = 16, Remove = 17, Duplicate = 18, TurnLeft = 19, TurnRight = 20, NextPiece = 21,
-  NextWorld = 22, CycleBalls = 23, CycleTarget = 24, ShareLevel = 25, ImportLevel = 26
+  NextWorld = 22, CycleBalls = 23, CycleTarget = 24, ShareLevel = 25, ImportLevel = 26,
+  // Its list of the builder's levels.
+  NewLevel = 27, NextLevel = 28, PreviousLevel = 29, DeleteLevel = 30
 };
 /// Key codes run from 0 to this, exclusive.
-constexpr int kKeyCodeCount = 27;
+constexpr int kKeyCodeCount = 31;
 
 /// Gamepad buttons the game reads; each stands for an engine key (see Input::keyOfButton).
 enum class PadButton {

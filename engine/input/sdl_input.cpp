@@ -46,6 +46,8 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     case SDLK_t: return EngineKey::CycleTarget;
     case SDLK_c: return EngineKey::ShareLevel;
     case SDLK_v: return EngineKey::ImportLevel;
+    case SDLK_n: return EngineKey::NewLevel;
+    case SDLK_x: return EngineKey::DeleteLevel;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return EngineKey::ZoomIn;
@@ -57,6 +59,8 @@ std::optional<EngineKey> engineKeyOf(const SDL_Keysym& keysym) {
     case SDL_SCANCODE_DELETE:
     case SDL_SCANCODE_BACKSPACE: return EngineKey::Remove;
     case SDL_SCANCODE_TAB: return EngineKey::NextPiece;
+    case SDL_SCANCODE_PAGEDOWN: return EngineKey::NextLevel;
+    case SDL_SCANCODE_PAGEUP: return EngineKey::PreviousLevel;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK: return EngineKey::Back;
     case SDL_SCANCODE_F3: return EngineKey::DebugPhysics;

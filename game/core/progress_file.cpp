@@ -11,14 +11,15 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/level_stars.h"
 #include "game/core/levels.h"
-#include "game/workshop/level_workshop.h"
+#include "game/workshop/my_levels.h"
 
 namespace pelloran {
 namespace {
 
 constexpr int kProgressVersion = 1;
-// Every level with its stars takes a few kilobytes; a larger file is no progress of ours.
-constexpr std::size_t kMostProgressBytes = std::size_t{1} << 20;
+// Every level with its stars takes a few kilobytes and my levels at their fullest (50 of 200
+// pieces each) under 2 MB as exported; a larger file is no progress of ours.
+constexpr std::size_t kMostProgressBytes = std::size_t{4} << 20;
 constexpr World kWorlds[] = {World::Forest, World::Desert, World::Snow};
 
 /// The level a key of "stars" names: plain digits of a level of the game.
@@ -31,7 +32,7 @@ bool levelOfKey(const std::string& key, int& level) {
 std::string readStars(const Json& doc, std::map<int, int>& stars) {
   if (!doc.is_object()) return "not a JSON object";
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "progress" && it.key() != "stars" && it.key() != "workshop")
+    if (it.key() != "progress" && it.key() != "stars" && it.key() != "workshop" && it.key() != "myLevels")
       return "unknown key '" + it.key() + "'";
   int version = 0;
   const auto v = doc.find("progress");
@@ -49,15 +50,17 @@ std::string readStars(const Json& doc, std::map<int, int>& stars) {
   return {};
 }
 
-/// The builder's workshop level a document carries, checked as any imported level; empty when it
-/// carries none.
-std::string readWorkshopLevel(const Json& doc, std::string& level) {
-  const auto it = doc.find("workshop");
-  if (it == doc.end()) return {};
-  std::string error;
-  const std::optional<WorkshopLevel> read = WorkshopLevel::fromLevelText(it->dump(), error);
-  if (!read) return "\"workshop\": " + error;
-  level = read->levelText();
+/// The builder's levels a document carries, each checked as any imported level: "myLevels", and
+/// "workshop", the one level files from before the list carry.
+std::string readMyLevels(const Json& doc, std::vector<WorkshopLevel>& levels) {
+  if (const auto it = doc.find("workshop"); it != doc.end()) {
+    std::string error;
+    std::optional<WorkshopLevel> read = WorkshopLevel::fromLevelText(it->dump(), error);
+    if (!read) return "\"workshop\": " + error;
+    levels.push_back(std::move(*read));
+  }
+  if (const auto it = doc.find("myLevels"); it != doc.end())
+    if (std::string error = MyLevels::readJson(*it, levels); !error.empty()) return "\"myLevels\": " + error;
   return {};
 }
 
@@ -69,9 +72,8 @@ std::string exportProgress(const KeyValueStore& store) {
     for (const int level : levelsOfWorld(world))
       if (const int earned = store.getInt(levelStarsKey(level)); earned > 0) stars[std::to_string(level)] = earned;
   Json doc{{"progress", kProgressVersion}, {"stars", stars}};
-  std::string error;
-  if (const std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(store.getString(kWorkshopLevelKey), error))
-    doc["workshop"] = Json::parse(level->levelText());
+  std::string dropped;
+  doc["myLevels"] = MyLevels::read(store, dropped).toJson();
   return doc.dump(2) + "\n";
 }
 
@@ -80,14 +82,17 @@ bool importProgress(std::string_view text, KeyValueStore& store, std::string& er
   if (!parseJsonDocument(text, doc, error)) return false;
   std::map<int, int> stars;
   error = readStars(doc, stars);
-  std::string workshopLevel;
-  if (error.empty()) error = readWorkshopLevel(doc, workshopLevel);
+  std::vector<WorkshopLevel> levels;
+  if (error.empty()) error = readMyLevels(doc, levels);
   if (!error.empty()) return false;
+  std::string dropped;
+  MyLevels mine = MyLevels::read(store, dropped);
+  if (!mine.addAll(levels, error)) return false;
   std::vector<std::pair<std::string, int>> raises;
   for (const auto& [level, earned] : stars) raises.emplace_back(levelStarsKey(level), earned);
   // One transaction: a kill leaves the whole import stored or none of it.
   store.raiseInts(raises);
-  if (!workshopLevel.empty()) store.setString(kWorkshopLevelKey, workshopLevel);
+  mine.write(store);
   return true;
 }
 

@@ -27,6 +27,8 @@ namespace {
 /// The selected piece's tint: warm, so it reads on every world's sky and ground.
 constexpr Color kSelectedTint{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kPlainTint{1.0f, 1.0f, 1.0f, 1.0f};
+/// The new level button when my levels are full: greyed, as the refusal it gives.
+constexpr Color kFullTint{0.5f, 0.5f, 0.5f, 0.6f};
 /// The piece that moves on its own before any throw: red, whatever the world.
 constexpr Color kMovingTint{1.0f, 0.3f, 0.3f, 1.0f};
 /// How far from where the moving body stood its piece's centre may lie (a seesaw's beam, a
@@ -69,6 +71,10 @@ void LevelWorkshop::reflect(TypeInfo& type) {
       .operation("MoreTargets", &W::MoreTargets)
       .operation("FewerTargets", &W::FewerTargets)
       .operation("NextWorld", &W::NextWorld)
+      .operation("NewLevel", &W::NewLevel)
+      .operation("NextLevel", &W::NextLevel)
+      .operation("PreviousLevel", &W::PreviousLevel)
+      .operation("DeleteLevel", &W::DeleteLevel)
       .operation("Play", &W::Play)
       .operation("Leave", &W::Leave)
       .operation("Watch", &W::Watch)
@@ -100,18 +106,75 @@ void LevelWorkshop::restore() {
   WorkshopSession& s = session();
   if (s.restored) return;
   s.restored = true;
-  const std::string kept = engine().store().getString(kWorkshopLevelKey);
-  if (kept.empty()) return;
-  std::string error;
-  if (std::optional<WorkshopLevel> level = WorkshopLevel::fromLevelText(kept, error))
-    s.level = std::move(*level);
-  else
-    engine().log().line("ERROR: the kept workshop level cannot be read (" + error + "); starting afresh");
+  std::string dropped;
+  s.mine = MyLevels::read(engine().store(), dropped);
+  if (!dropped.empty()) engine().log().line("ERROR: a kept workshop level cannot be read (" + dropped + "); it is dropped");
+  s.level = s.mine.level(s.mine.open());
 }
 
-void LevelWorkshop::keep() { engine().store().setString(kWorkshopLevelKey, session().level.levelText()); }
+void LevelWorkshop::keep() {
+  WorkshopSession& s = session();
+  s.mine.keepOpen(s.level);
+  s.mine.write(engine().store());
+}
+
+void LevelWorkshop::openKept() {
+  WorkshopSession& s = session();
+  s.mine.write(engine().store());
+  const World before = s.level.world();
+  s.level = s.mine.level(s.mine.open());
+  if (s.level.world() != before) {
+    engine().loadScene(kWorkshopScene);
+    return;
+  }
+  refresh();
+}
+
+void LevelWorkshop::NewLevel() {
+  WorkshopSession& s = session();
+  keep();
+  if (!s.mine.add(WorkshopLevel(s.level.world()))) {
+    engine().log().line("the workshop keeps at most " + std::to_string(MyLevels::kMostLevels) +
+                        " levels: delete one to make another");
+    return;
+  }
+  openKept();
+}
+
+void LevelWorkshop::NextLevel() {
+  keep();
+  session().mine.openBy(1);
+  openKept();
+}
+
+void LevelWorkshop::PreviousLevel() {
+  keep();
+  session().mine.openBy(-1);
+  openKept();
+}
+
+void LevelWorkshop::DeleteLevel() {
+  const float now = engine().time().unscaledTime;
+  // A level is lost for good: the bin asks for a second press first.
+  if (deleteMarkedAt < 0.0f) {
+    deleteMarkedAt = now;
+    showDeleteMark();
+    return;
+  }
+  deleteMarkedAt = -1.0f;
+  showDeleteMark();
+  session().mine.removeOpen();
+  openKept();
+}
+
+void LevelWorkshop::showDeleteMark() {
+  if (deleteMarkedAt >= 0.0f && engine().time().unscaledTime - deleteMarkedAt > kDeleteWindow) deleteMarkedAt = -1.0f;
+  if (GameObject* bin = engine().find("Canvas/MyLevels/Delete"))
+    if (UIImage* image = bin->getComponent<UIImage>()) image->color = deleteMarkedAt >= 0.0f ? kMovingTint : kPlainTint;
+}
 
 void LevelWorkshop::update() {
+  if (deleteMarkedAt >= 0.0f) showDeleteMark();
   readKeys();
   readTouches();
   readPointer();
@@ -219,6 +282,8 @@ void LevelWorkshop::readKeys() {
       {EngineKey::NextWorld, &LevelWorkshop::NextWorld}, {EngineKey::CycleBalls, &LevelWorkshop::CycleBalls},
       {EngineKey::CycleTarget, &LevelWorkshop::CycleTarget}, {EngineKey::ReplayShot, &LevelWorkshop::Watch},
       {EngineKey::ShareLevel, &LevelWorkshop::Share},   {EngineKey::ImportLevel, &LevelWorkshop::Import},
+      {EngineKey::NewLevel, &LevelWorkshop::NewLevel},  {EngineKey::NextLevel, &LevelWorkshop::NextLevel},
+      {EngineKey::PreviousLevel, &LevelWorkshop::PreviousLevel}, {EngineKey::DeleteLevel, &LevelWorkshop::DeleteLevel},
   };
   for (const auto& [key, action] : actions)
     if (input.keyDown(key)) (this->*action)();
@@ -352,10 +417,16 @@ void LevelWorkshop::refresh() {
 
 void LevelWorkshop::showCounts() {
   const WorkshopLevel& level = session().level;
-  const std::pair<const char*, int> counts[] = {{"Canvas/Balls/Count", level.balls()}, {"Canvas/Target/Count", level.target()}};
+  const MyLevels& mine = session().mine;
+  const std::pair<const char*, std::string> counts[] = {
+      {"Canvas/Balls/Count", std::to_string(level.balls())},
+      {"Canvas/Target/Count", std::to_string(level.target())},
+      {"Canvas/MyLevels/Count", std::to_string(mine.open() + 1) + "/" + std::to_string(mine.count())}};
   for (const auto& [path, count] : counts)
     if (GameObject* label = engine().find(path))
-      if (UILabel* text = label->getComponent<UILabel>()) text->setText(std::to_string(count));
+      if (UILabel* text = label->getComponent<UILabel>()) text->setText(count);
+  if (GameObject* create = engine().find("Canvas/MyLevels/New"))
+    if (UIImage* image = create->getComponent<UIImage>()) image->color = mine.count() < MyLevels::kMostLevels ? kPlainTint : kFullTint;
   static const char* const kWorldPictures[] = {"bg_forest_sky.svg", "bg_desert_sky.svg", "bg_snow_sky.svg"};
   if (GameObject* world = engine().find("Canvas/World"))
     if (UIImage* image = world->getComponent<UIImage>()) image->sprite = kWorldPictures[static_cast<int>(level.world())];

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "game/workshop/level_prover.h"
+#include "game/workshop/my_levels.h"
 #include "game/workshop/workshop_level.h"
 
 namespace pelloran {
@@ -22,12 +23,14 @@ inline constexpr const char* kWorkshopPlayScene = "WorkshopPlay";
 
 /// What the workshop keeps while it is open, across playing its level and coming back.
 struct WorkshopSession {
+  /// The builder's levels as last kept; `level` is the open one as it now stands.
+  MyLevels mine;
   WorkshopLevel level;
   /// The palette kind the next placed piece takes.
   int paletteIndex = 0;
   /// The level is being played from the workshop, which the menus' scenes then lead back to.
   bool playing = false;
-  /// The builder's level kept in the store has been read into this session.
+  /// The builder's levels kept in the store have been read into this session.
   bool restored = false;
   /// The world whose look the workshop's scene was last built in.
   World sceneWorld = World::Forest;
@@ -42,9 +45,6 @@ struct WorkshopSession {
 
 /// The file a shared level is written to, in the data folder.
 inline constexpr const char* kSharedLevelFile = "shared-level.json";
-
-/// The store key of the builder's own level, kept with the progress.
-inline constexpr const char* kWorkshopLevelKey = "WorkshopLevel";
 
 /// The level workshop: shows the level being built and edits it with the mouse or with keys alone.
 /// Pieces are copies of hidden prototypes (one per palette kind) and stand still: the workshop runs
@@ -76,6 +76,14 @@ class LevelWorkshop : public Component {
   void CycleBalls();
   void CycleTarget();
   void NextWorld();
+  /// My levels: a new empty one in the open one's world (refused when the list is full), the
+  /// next or previous kept one, and deleting the open one.
+  void NewLevel();
+  void NextLevel();
+  void PreviousLevel();
+  /// The first press marks the bin; a second within kDeleteWindow seconds deletes.
+  void DeleteLevel();
+  static constexpr float kDeleteWindow = 3.0f;
   void Play();
   void Leave();
   /// Plays the solver's clearing play of the level for the builder to watch; only when proven.
@@ -92,10 +100,14 @@ class LevelWorkshop : public Component {
   static bool proven();
 
  private:
-  /// Takes up the level kept in the store, once a session; a kept level that no longer reads is
-  /// logged and left in the store.
+  /// Takes up the levels kept in the store and opens the one last open, once a session; a kept
+  /// level that no longer reads is logged and dropped.
   void restore();
   void keep();
+  /// Shows the level `mine` has open, in its world's look; its undo starts afresh.
+  void openKept();
+  /// The bin as marked or not, the mark dropped once its time is up.
+  void showDeleteMark();
   void readKeys();
   /// Two fingers: pinch to zoom, move together to pan.
   void readTouches();
@@ -121,6 +133,8 @@ class LevelWorkshop : public Component {
   /// What the proof showed when last drawn, to redraw it only when it changes.
   std::optional<LevelProof::State> shownState;
   float shownShare = -1.0f;
+  /// When the bin was first pressed, on the unscaled clock; below zero when it is not marked.
+  float deleteMarkedAt = -1.0f;
 };
 
 }  // namespace pelloran

@@ -59,9 +59,9 @@ TEST(InputScript, ReplaysPointerTouchAndBackFrameByFrame) {
 TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
   // The second row: numbers no player makes, each once undefined behaviour on its way to an int.
   for (const char* text : {"1 press 10\n", "x press 1 2\n", "1 jump 1 2\n", "1 back 3\n", "2 touch-begin 0 1\n",
-                           "1 touch-begin 1e20 10 20\n", "1 touch-move 0.5 10 20\n", "1 key -1\n", "1 key 27\n",
+                           "1 touch-begin 1e20 10 20\n", "1 touch-move 0.5 10 20\n", "1 key -1\n", "1 key 31\n",
                            "1 key 1e20\n", "1 key 1.5\n", "1 press nan 0\n", "1 press 0 inf\n", "1 move 1e39 0\n",
-                           "1 wheel -1e300\n", "1 press 1,5 0\n", "1 key-up 27\n", "1 pad 10\n", "1 pad-up -1\n",
+                           "1 wheel -1e300\n", "1 press 1,5 0\n", "1 key-up 31\n", "1 pad 10\n", "1 pad-up -1\n",
                            "1 stick 2 0\n", "1 stick 0.5 0\n", "1 stick 0 1.5\n", "1 stick 1 nan\n", "1 stick 0\n"}) {
     std::string error;
     EXPECT_FALSE(InputScript::parse(text, error)) << text;

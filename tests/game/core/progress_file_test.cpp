@@ -10,11 +10,12 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/levels.h"
 #include "game/core/progress_file.h"
-#include "game/workshop/level_workshop.h"
+#include "game/workshop/my_levels.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -46,6 +47,7 @@ TEST_F(ProgressFile, ExportedProgressImportsIntoAnotherStoreWithoutLoweringAnyth
   from->setInt(kSoundKey, 1);
   const std::string built =
       R"({"balls":2,"bottles":[{"kind":"mug","position":[9.0,-2.25],"rotation":0.0}],"level":26,"pieces":[],"target":1,"world":"S"})";
+  // Kept as a store from before the list of my levels kept it.
   from->setString(kWorkshopLevelKey, built);
   const std::string file = (dir.path() / "progress.json").string();
   std::string error;
@@ -60,10 +62,39 @@ TEST_F(ProgressFile, ExportedProgressImportsIntoAnotherStoreWithoutLoweringAnyth
   EXPECT_EQ(to->getInt(levelStarsKey(25)), 1);
   EXPECT_FALSE(to->hasKey(levelStarsKey(2)));
   EXPECT_FALSE(to->hasKey(kSoundKey)) << "settings are not progress";
-  EXPECT_EQ(to->getString(kWorkshopLevelKey), built) << "the builder's level goes with the progress";
+  std::string dropped;
+  EXPECT_EQ(MyLevels::read(*to, dropped).level(0).levelText(), built) << "the builder's level goes with the progress";
   const std::string exported = exportProgress(*to);
   for (const char* line : {"\"1\": 3", "\"113\": 3", "\"25\": 1", "\"progress\": 1"})
     EXPECT_NE(exported.find(line), std::string::npos) << exported;
+}
+
+TEST_F(ProgressFile, MyLevelsAtTheirFullestGoThroughAFile) {
+  // 50 levels of 200 pieces with the longest kinds and numbers: the largest export there can be.
+  Json piece{{"kind", "crate_chain_stone"}, {"position", {-9.123456, -3.123456}}, {"rotation", -359.123456}};
+  Json bottle{{"kind", "bottle_purple"}, {"position", {39.123456, 19.123456}}, {"rotation", 359.123456}};
+  Json level{{"level", 2}, {"world", "N"}, {"balls", 9}, {"target", 100},
+             {"pieces", Json::array()}, {"bottles", Json::array()}};
+  for (int i = 0; i < WorkshopLevel::kMostPieces / 2; ++i) {
+    level["pieces"].push_back(piece);
+    level["bottles"].push_back(bottle);
+  }
+  Json list = Json::array();
+  for (int i = 0; i < MyLevels::kMostLevels; ++i) {
+    level["pieces"][0]["position"][0] = -9.0 + 0.25 * i;
+    list.push_back(level);
+  }
+  auto from = openStore("from");
+  from->setString(kMyLevelsKey, list.dump());
+  const std::string file = (dir.path() / "progress.json").string();
+  std::string error;
+  ASSERT_TRUE(exportProgressFile(file, *from, error)) << error;
+  EXPECT_GT(fs::file_size(file), std::size_t{1} << 20) << "a file as large as this is worth the test";
+  auto to = openStore("to");
+  ASSERT_TRUE(importProgressFile(file, *to, error)) << error;
+  std::string dropped;
+  EXPECT_EQ(MyLevels::read(*to, dropped).count(), MyLevels::kMostLevels);
+  EXPECT_TRUE(dropped.empty()) << dropped;
 }
 
 TEST_F(ProgressFile, RefusedDocumentsStoreNothingAndNameTheKey) {

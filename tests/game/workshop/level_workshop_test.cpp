@@ -10,31 +10,13 @@
 #include "game/core/levels.h"
 #include "game/game_app.h"
 #include "game/workshop/level_workshop.h"
-#include "tests/support/headless_engine.h"
+#include "tests/game/workshop/workshop_fixture.h"
 
 namespace pelloran {
 namespace {
 
-class LevelWorkshopTest : public ::testing::Test {
+class LevelWorkshopTest : public testing::WorkshopFixture {
  protected:
-  void SetUp() override {
-    resetGameStatics();
-    prepareGame(*engine);
-    ASSERT_TRUE(engine->loadSceneNow(kWorkshopScene)) << engine->lastSceneError();
-    engine.frames(1);
-  }
-  void TearDown() override { resetGameStatics(); }
-
-  void tap(EngineKey key) {
-    engine->input().pressKey(key);
-    engine.frames(1);
-    engine->input().releaseKey(key);
-    engine.frames(1);
-  }
-  void keys(std::initializer_list<EngineKey> list) {
-    for (EngineKey key : list) tap(key);
-  }
-  const WorkshopLevel& level() const { return LevelWorkshop::session().level; }
   /// The shown copies of the placed pieces, as the builder sees them.
   std::size_t shownPieces() {
     std::size_t shown = 0;
@@ -43,8 +25,6 @@ class LevelWorkshopTest : public ::testing::Test {
     return shown;
   }
   Vec2 screenOf(Vec2 world) { return Vec2(Camera::main(*engine)->worldToScreenPoint(Vec3(world, 0.0f))); }
-
-  testing::HeadlessEngine engine;
 };
 
 TEST_F(LevelWorkshopTest, KeysAloneBuildALevelFromNothing) {
@@ -122,12 +102,6 @@ TEST_F(LevelWorkshopTest, TheMouseDragsAPieceOntoTheGrid) {
 
 TEST_F(LevelWorkshopTest, TheMouseAloneBuildsALevel) {
   // The panel's buttons, in design pixels from the bottom left (the window's own 1280 × 720).
-  const auto click = [this](Vec2 at) {
-    engine->input().pressPointer(at);
-    engine.frames(1);
-    engine->input().releasePointer(at);
-    engine.frames(1);
-  };
   const Vec2 place(530.0f, 650.0f);
   const Vec2 nextPiece(650.0f, 650.0f);
   const Vec2 moreBalls(1240.0f, 530.0f);

@@ -11,6 +11,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/game_app.h"
 #include "game/workshop/level_workshop.h"
+#include "game/workshop/my_levels.h"
 #include "game/workshop/share_code.h"
 #include "tests/support/headless_engine.h"
 
@@ -109,7 +110,9 @@ TEST(SharedLevelTest, TheCommandLineImportKeepsTheLevelToBuildOn) {
   config.importLevelFile.clear();
   config.headless = true;
   Engine game(config);
-  EXPECT_EQ(game.store().getString(kWorkshopLevelKey), level.levelText());
+  std::string dropped;
+  const MyLevels mine = MyLevels::read(game.store(), dropped);
+  EXPECT_EQ(mine.level(mine.open()).levelText(), level.levelText());
   resetGameStatics();
 }
 
