@@ -53,7 +53,8 @@ std::string readText(const fs::path& file) {
 
 void collectPlacedTypes(const nlohmann::json& node, std::set<std::string>& types) {
   if (node.is_object()) {
-    if (auto components = node.find("components"); components != node.end() && components->is_array())
+    if (auto components = node.find("components");
+        components != node.end() && components->is_array())
       for (const nlohmann::json& component : *components)
         if (auto type = component.find("type"); type != component.end() && type->is_string())
           types.insert(type->get<std::string>());
@@ -93,8 +94,8 @@ bool visitsAStatic(const std::string& line) {
 }
 
 bool listsEveryType(const std::string& line) {
-  return line.find("TypeRegistry::ensure<") != std::string::npos || line.find("::resetStatics()") != std::string::npos ||
-         visitsAStatic(line);
+  return line.find("TypeRegistry::ensure<") != std::string::npos ||
+         line.find("::resetStatics()") != std::string::npos || visitsAStatic(line);
 }
 
 std::string withoutCommentsAndTypeLists(const std::string& text) {
@@ -130,14 +131,16 @@ std::vector<SourceFile> codeFiles() {
 bool defines(const SourceFile& file, std::string_view type) {
   // The plain search first: a regular expression over every file for every type is slow.
   if (file.code.find(type) == std::string::npos) return false;
-  return std::regex_search(file.code, std::regex("(class|struct) " + std::string(type) + "( final)? *[:{]"));
+  return std::regex_search(file.code,
+                           std::regex("(class|struct) " + std::string(type) + "( final)? *[:{]"));
 }
 
 /// Tests in this program register small types of their own; those are the tests' business.
 bool registeredByATest(const std::vector<SourceFile>& testFiles, std::string_view type) {
   const std::string reflection = "type, \"" + std::string(type) + "\")";
-  return std::any_of(testFiles.begin(), testFiles.end(),
-                     [&](const SourceFile& file) { return file.code.find(reflection) != std::string::npos; });
+  return std::any_of(testFiles.begin(), testFiles.end(), [&](const SourceFile& file) {
+    return file.code.find(reflection) != std::string::npos;
+  });
 }
 
 bool namesWord(const std::string& code, std::string_view word) {
@@ -187,7 +190,8 @@ TEST_F(RegisteredComponents, EveryTypeIsPlacedByContentNamedByCodeOrKeptForScene
   ASSERT_TRUE(placed.contains("SlingShot")) << "the content scan found no level";
   for (std::string_view type : registered) {
     if (registeredByATest(testFiles, type)) continue;
-    EXPECT_TRUE(placed.contains(std::string(type)) || namedByCode(files, type) || keptForSceneAuthors(type))
+    EXPECT_TRUE(placed.contains(std::string(type)) || namedByCode(files, type) ||
+                keptForSceneAuthors(type))
         << type << " is registered, but nothing places or names it";
   }
 }
@@ -195,7 +199,8 @@ TEST_F(RegisteredComponents, EveryTypeIsPlacedByContentNamedByCodeOrKeptForScene
 TEST_F(RegisteredComponents, TheKeptListHoldsOnlyRegisteredTypesThatNothingElseReaches) {
   for (const KeptForSceneAuthors& kept : kKeptForSceneAuthors) {
     EXPECT_NE(TypeRegistry::find(kept.type), nullptr) << kept.type << " is kept but not registered";
-    EXPECT_FALSE(placed.contains(std::string(kept.type))) << kept.type << " is placed by content now";
+    EXPECT_FALSE(placed.contains(std::string(kept.type)))
+        << kept.type << " is placed by content now";
     EXPECT_FALSE(namedByCode(files, kept.type)) << kept.type << " is named by code now";
   }
 }

@@ -1,11 +1,12 @@
 // A scene that carries AdScriptEnter starts with its "ad already shown" flag clear.
 
+#include "game/services/ad_script_enter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/game_app.h"
-#include "game/services/ad_script_enter.h"
 #include "tests/support/headless_engine.h"
 
 namespace pelloran {
@@ -25,7 +26,8 @@ class AdScriptEnterTest : public ::testing::TestWithParam<SceneCase> {
 TEST_P(AdScriptEnterTest, StartingTheSceneClearsTheShownAdFlagOnlyWhenItCarriesTheComponent) {
   AdScriptEnter::hasShownAdOneTime = true;
   testing::HeadlessEngine engine;
-  const std::string scene = std::string(R"({"objects": [{"name": "Ads", "components": [)") + GetParam().components + "]}]}";
+  const std::string scene = std::string(R"({"objects": [{"name": "Ads", "components": [)") +
+                            GetParam().components + "]}]}";
   ASSERT_TRUE(engine->loadSceneFromText("T", scene, "t.json")) << engine->lastSceneError();
   engine.frames(1);
   EXPECT_EQ(AdScriptEnter::hasShownAdOneTime, GetParam().flagAfterStart);
