@@ -13,6 +13,7 @@ namespace pelloran {
 namespace {
 
 struct SceneCase {
+  const char* name;
   const char* components;
   bool flagAfterStart;
 };
@@ -33,9 +34,11 @@ TEST_P(AdScriptEnterTest, StartingTheSceneClearsTheShownAdFlagOnlyWhenItCarriesT
   EXPECT_EQ(AdScriptEnter::hasShownAdOneTime, GetParam().flagAfterStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, AdScriptEnterTest,
-                         ::testing::Values(SceneCase{R"({"type": "AdScriptEnter"})", false},
-                                           SceneCase{"", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, AdScriptEnterTest,
+    ::testing::Values(SceneCase{"WithIt", R"({"type": "AdScriptEnter"})", false},
+                      SceneCase{"WithoutIt", "", true}),
+    [](const ::testing::TestParamInfo<SceneCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace pelloran
