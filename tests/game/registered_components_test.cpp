@@ -135,11 +135,15 @@ bool defines(const SourceFile& file, std::string_view type) {
                            std::regex("(class|struct) " + std::string(type) + "( final)? *[:{]"));
 }
 
-/// Tests in this program register small types of their own; those are the tests' business.
+/// Tests in this program register small types of their own, or register a game type again under
+/// a name of their own; those are the tests' business.
 bool registeredByATest(const std::vector<SourceFile>& testFiles, std::string_view type) {
-  const std::string reflection = "type, \"" + std::string(type) + "\")";
+  const std::string quoted = std::string(1, '"').append(type).append(1, '"');
+  const std::string reflected = std::string("type, ").append(quoted).append(")");
+  const std::string renamed = std::string("type.name = ").append(quoted);
   return std::any_of(testFiles.begin(), testFiles.end(), [&](const SourceFile& file) {
-    return file.code.find(reflection) != std::string::npos;
+    return file.code.find(reflected) != std::string::npos ||
+           file.code.find(renamed) != std::string::npos;
   });
 }
 
