@@ -36,6 +36,13 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
   return it == byName.end() ? nullptr : it->second;
 }
 
+std::vector<std::string_view> TypeRegistry::names() {
+  std::vector<std::string_view> result;
+  result.reserve(registry().byName.size());
+  for (const auto& [name, info] : registry().byName) result.push_back(name);
+  return result;
+}
+
 const TypeInfo* TypeRegistry::lookup(const std::type_info& type) {
   const auto& byType = registry().byType;
   auto it = byType.find(type);

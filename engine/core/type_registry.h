@@ -69,6 +69,8 @@ class TypeRegistry {
   static const TypeInfo& ensure();
   /// The type registered under this name, or nullptr.
   static const TypeInfo* find(std::string_view name);
+  /// The names of every type registered so far, in no particular order.
+  static std::vector<std::string_view> names();
 
  private:
   static const TypeInfo* lookup(const std::type_info& type);

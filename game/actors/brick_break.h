@@ -9,8 +9,9 @@ struct TypeInfo;
 class AudioSource;
 class Explodable;
 
-/// A plank meant to shatter when a tracked block strikes it. Nothing gives it a fracture
-/// component, so as the levels stand it never shatters.
+/// A plank that stays whole. A "Brick"-tagged block striking it would shatter it half a second
+/// later only if it held a fracture component, and nothing gives it one: the reference is
+/// neither saved nor looked up when the scene starts.
 class BrickBreak : public Component {
  public:
   static void reflect(TypeInfo& type);
@@ -19,9 +20,11 @@ class BrickBreak : public Component {
   Ref<AudioSource> audioSource;
   /// Kept for the scenes; nothing reads it.
   int count = 0;
+  /// Set until the plank's first contact of any kind.
   bool firstTime = true;
 
-  /// Shatters the plank with a blast and keeps its fragments for the next clean-up.
+  /// Shatters the plank's fracture component with a blast and keeps its fragments for the next
+  /// clean-up; does nothing without one (always, as the plank stands).
   void explodebottle();
 
   void onCollisionEnter(const Collision& collision) override;

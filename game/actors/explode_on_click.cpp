@@ -10,7 +10,4 @@ void ExplodeOnClick::reflect(TypeInfo& type) { Reflector<ExplodeOnClick>(type, "
 
 void ExplodeOnClick::start() { _explodable = Ref<Explodable>(gameObject().getComponent<Explodable>()); }
 
-// Tapping was once meant to shatter the object; the game leaves it inert.
-void ExplodeOnClick::onMouseDown() {}
-
 }  // namespace pelloran

@@ -14,7 +14,6 @@ class ExplodeOnClick : public Component {
   static void reflect(TypeInfo& type);
 
   void start() override;
-  void onMouseDown() override;
 
  private:
   Ref<Explodable> _explodable;
