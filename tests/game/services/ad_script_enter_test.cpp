@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/core/global.h"
 #include "game/game_app.h"
 #include "tests/support/headless_engine.h"
 
@@ -21,7 +22,7 @@ struct SceneCase {
 class AdScriptEnterTest : public ::testing::TestWithParam<SceneCase> {
  protected:
   void SetUp() override { registerGameComponents(); }
-  void TearDown() override { AdScriptEnter::resetStatics(); }
+  void TearDown() override { Global::resetToStartValues(); }
 };
 
 TEST_P(AdScriptEnterTest, StartingTheSceneClearsTheShownAdFlagOnlyWhenItCarriesTheComponent) {
